@@ -37,7 +37,10 @@ double ParseAmount(std::string_view text, char separator);
 // form "1E19", "1,5E20", which carries no grosze.
 std::string FormatAmount(double value, char separator);
 
-// ParseAmount, then FormatAmount, then the split of the normalised text.
+// FormatAmount, then the split of the normalised text.
+TNormalisedAmount NormaliseValue(double value, char separator);
+
+// ParseAmount, then NormaliseValue.
 //   NormaliseAmount("12,345", ',') -> "12,35", 2, "12", "35", "35/100"
 // Throws what ParseAmount throws.
 TNormalisedAmount NormaliseAmount(std::string_view text, char separator);

@@ -1,0 +1,183 @@
+#include "verbalise/conversion_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "verbalise/cp1250.h"
+#include "verbalise/exceptions.h"
+
+namespace {
+
+// The window as the run sees it, recording what the user would notice.
+class TFakeWindow : public TConversionWindow {
+ public:
+  std::string Amount, Result = "previous result", Clipboard = "clipboard before";
+  bool AutoCopy = false, Focused = false;
+  std::vector<std::string> Boxes;  // "caption: message"
+
+  std::string AmountText() const override { return Amount; }
+  void SetAmountText(const std::string& text) override { Amount = text; }
+  void FocusAmount() override { Focused = true; }
+  void ShowErrorBox(const std::string& message, const std::string& caption) override {
+    Boxes.push_back(caption + ": " + message);
+  }
+  std::string ResultText() const override { return Result; }
+  void SetResultText(const std::string& text) override { Result = text; }
+  bool AutoCopyChecked() const override { return AutoCopy; }
+  void CopyResult() override { Clipboard = Result; }
+};
+
+struct RunCase {
+  const char* amount;
+  const char* amountAfter;
+  const char* resultAfter;  // UTF-8
+};
+
+const RunCase kConvertedCases[] = {
+    {"123,45", "123,45", "sto dwadzieścia trzy złote 45/100"},
+    {"0", "0,00", "złotych 00/100"},
+    {"0,5", "0,50", "złotych 50/100"},
+    {"1", "1,00", "jeden złotych 00/100"},
+    {"2", "2,00", "dwa złote 00/100"},
+    {"5", "5,00", "pięć złotych 00/100"},
+    {"12", "12,00", "dwanaście złotych 00/100"},
+    {"21", "21,00", "dwadzieścia jeden złotych 00/100"},
+    {"101", "101,00", "sto jeden złotych 00/100"},
+    {"1e3", "1000,00", "jeden tysiąc złotych 00/100"},
+    {"1001", "1001,00", "jeden tysiąc jeden złotych 00/100"},
+    {"2000", "2000,00", "dwa tysiące złotych 00/100"},
+    {"12345,67", "12345,67", "dwanaście tysięcy trzysta czterdzieści pięć złotych 67/100"},
+    {"21000", "21000,00", "dwadzieścia jeden tysięcy złotych 00/100"},
+    {"101000", "101000,00", "sto jeden tysiąc złotych 00/100"},
+    {"1000000,01", "1000000,01", "jeden milion złotych 01/100"},
+    {"1234567", "1234567,00",
+     "jeden milion dwieście trzydzieści cztery tysiące pięćset sześćdziesiąt siedem złotych 00/100"},
+    {"2500000", "2500000,00", "dwa miliony pięćset tysięcy złotych 00/100"},
+    {"100000001", "100000001,00", "sto milionów jeden złotych 00/100"},
+    {"1000000000", "1000000000,00", "jeden miliard złotych 00/100"},
+    {"1234567890,12", "1234567890,12",
+     "jeden miliard dwieście trzydzieści cztery miliony pięćset sześćdziesiąt siedem tysięcy osiemset "
+     "dziewięćdziesiąt złotych 12/100"},
+    {"12000000000", "12000000000,00", "dwanaście miliardów złotych 00/100"},
+    {"999999999999,99", "999999999999,99",
+     "dziewięćset dziewięćdziesiąt dziewięć miliardów dziewięćset dziewięćdziesiąt dziewięć milionów "
+     "dziewięćset dziewięćdziesiąt dziewięć tysięcy dziewięćset dziewięćdziesiąt dziewięć złotych 99/100"},
+    {"999999999999,995", "999999999999,99",
+     "dziewięćset dziewięćdziesiąt dziewięć miliardów dziewięćset dziewięćdziesiąt dziewięć milionów "
+     "dziewięćset dziewięćdziesiąt dziewięć tysięcy dziewięćset dziewięćdziesiąt dziewięć złotych 99/100"},
+    {"12,345", "12,35", "dwanaście złotych 35/100"},
+    {"-0,004", "0,00", "złotych 00/100"},
+};
+
+TEST(RunConversion, ConvertedAmounts) {
+  for (bool autoCopy : {false, true}) {
+    for (const auto& c : kConvertedCases) {
+      SCOPED_TRACE(testing::Message() << c.amount << (autoCopy ? " with auto-copy" : ""));
+      TFakeWindow window;
+      window.Amount = c.amount;
+      window.AutoCopy = autoCopy;
+      double amount = -1.0;
+      EXPECT_EQ(RunConversion(window, ',', amount), TConversionOutcome::coConverted);
+      EXPECT_EQ(window.Amount, c.amountAfter);
+      EXPECT_EQ(cp1250::ToUtf8(window.Result), c.resultAfter);
+      EXPECT_EQ(window.Clipboard, autoCopy ? window.Result : "clipboard before");
+      EXPECT_TRUE(window.Boxes.empty());
+      EXPECT_FALSE(window.Focused);
+      std::string cText = c.amount;
+      for (char& ch : cText)
+        if (ch == ',') ch = '.';
+      EXPECT_EQ(amount, std::strtod(cText.c_str(), nullptr)) << "the parsed value";
+    }
+  }
+}
+
+struct RefusedCase {
+  const char* amount;
+  TConversionOutcome outcome;
+  const char* amountAfter;
+  const char* box;
+};
+
+const RefusedCase kRefusedCases[] = {
+    // No number: the field is emptied
+    {"", TConversionOutcome::coInvalid, "", "Blad: Nieprawidlowa liczba"},
+    {"abc", TConversionOutcome::coInvalid, "", "Blad: Nieprawidlowa liczba"},
+    {"1.5", TConversionOutcome::coInvalid, "", "Blad: Nieprawidlowa liczba"},
+    {"1e4999", TConversionOutcome::coInvalid, "", "Blad: Nieprawidlowa liczba"},
+    // Negative: the field keeps the normalised text
+    {"-5", TConversionOutcome::coOutOfRange, "-5,00", "Blad: Kwota spoza zakresu 0,00 - 999999999999,99"},
+    {"-123,45", TConversionOutcome::coOutOfRange, "-123,45", "Blad: Kwota spoza zakresu 0,00 - 999999999999,99"},
+    {"-0,005", TConversionOutcome::coOutOfRange, "-0,01", "Blad: Kwota spoza zakresu 0,00 - 999999999999,99"},
+    {"-999999999999", TConversionOutcome::coOutOfRange, "-999999999999,00",
+     "Blad: Kwota spoza zakresu 0,00 - 999999999999,99"},
+    // Beyond twelve integer digits nothing may be dropped silently
+    {"999999999999,996", TConversionOutcome::coOutOfRange, "1000000000000,00",
+     "Blad: Kwota spoza zakresu 0,00 - 999999999999,99"},
+    {"1234567890123", TConversionOutcome::coOutOfRange, "1234567890123,00",
+     "Blad: Kwota spoza zakresu 0,00 - 999999999999,99"},
+    {"1e19", TConversionOutcome::coOutOfRange, "1E19", "Blad: Kwota spoza zakresu 0,00 - 999999999999,99"},
+};
+
+TEST(RunConversion, RefusedAmountsLeaveResultAndClipboard) {
+  for (const auto& c : kRefusedCases) {
+    SCOPED_TRACE(c.amount);
+    TFakeWindow window;
+    window.Amount = c.amount;
+    window.AutoCopy = true;
+    double amount = 42.0;
+    EXPECT_EQ(RunConversion(window, ',', amount), c.outcome);
+    EXPECT_EQ(window.Amount, c.amountAfter);
+    EXPECT_EQ(window.Result, "previous result");
+    EXPECT_EQ(window.Clipboard, "clipboard before");
+    ASSERT_EQ(window.Boxes.size(), 1u);
+    EXPECT_EQ(window.Boxes[0], c.box);
+    EXPECT_TRUE(window.Focused);
+    if (c.outcome == TConversionOutcome::coInvalid) {
+      EXPECT_EQ(amount, 42.0) << "keeps the previous amount";
+    }
+  }
+}
+
+TEST(RunConversion, PointSeparatorInTextsAndMessage) {
+  TFakeWindow window;
+  window.Amount = "-1.5";
+  double amount = 0;
+  RunConversion(window, '.', amount);
+  ASSERT_EQ(window.Boxes.size(), 1u);
+  EXPECT_EQ(window.Boxes[0], "Blad: Kwota spoza zakresu 0.00 - 999999999999.99");
+  window.Amount = "7.5";
+  EXPECT_EQ(RunConversion(window, '.', amount), TConversionOutcome::coConverted);
+  EXPECT_EQ(window.Amount, "7.50");
+  EXPECT_EQ(cp1250::ToUtf8(window.Result), "siedem złotych 50/100");
+}
+
+// Enter and then leaving the field convert the same entry twice.
+TEST(RunConversion, SecondRunOnTheNormalisedTextGivesTheSameTexts) {
+  TFakeWindow window;
+  window.Amount = " 0,125e1 ";
+  window.AutoCopy = true;
+  double amount = 0;
+  RunConversion(window, ',', amount);
+  const std::string amountText = window.Amount, result = window.Result;
+  window.Clipboard.clear();
+  RunConversion(window, ',', amount);
+  EXPECT_EQ(window.Amount, amountText);
+  EXPECT_EQ(window.Result, result);
+  EXPECT_EQ(window.Clipboard, result);
+}
+
+TEST(ComposeWording, NonDigitInAGroupIsAnIntegerConversionError) {
+  TNormalisedAmount amount = NormaliseAmount("-5", ',');
+  std::string out;
+  try {
+    ComposeWording(amount, out);
+    FAIL() << "composed " << out;
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(e.Message(), "'-' is not a valid integer value");
+  }
+}
+
+}  // namespace
