@@ -40,4 +40,21 @@ struct TLayoutObject {
 };
 
 // source names the text in error messages ("TFORM1").
+//
+// The text, one item a line, blank lines and "//" comment lines anywhere:
+//   object Form1: TForm1          an object: name, colon, class
+//     Left = 216                  integer, optionally negative
+//     Caption = 'it''s'#10'ok'    string: quoted parts ('' is one quote) and
+//                                 #nn character codes 0..255, adjacent
+//     Color = clBlack             identifier (True and False are identifiers)
+//     BorderIcons = [biMinimize]  set of identifiers, possibly []
+//     Font.Name = 'Arial'         dotted property name
+//     object Panel1: TPanel       children, in order, at most 32 deep
+//     end
+//   end                           nothing but blank lines and comments after
+// String bytes are kept as they are. Object names are unique in the text,
+// property names within their object.
+// Throws ELayoutError "<source> line <n>: <what>" on the first fault, e.g.
+// "TFORM1 line 7: unterminated string", "TFORM1 line 40: missing end of
+// object Panel2 (line 12)".
 TLayoutObject ReadLayout(std::string_view text, std::string_view source);

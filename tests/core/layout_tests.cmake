@@ -2,6 +2,7 @@
 # shipped as Windows-1250, so the tests read them converted, as shipped;
 # iconv also fails the build on any character Windows-1250 lacks.
 include(GoogleTest)
+find_program(ICONV_EXECUTABLE iconv REQUIRED)
 
 set(NUMVOX_TEST_LAYOUT_DIR ${CMAKE_CURRENT_BINARY_DIR}/layouts)
 set(NUMVOX_TEST_LAYOUTS)
@@ -11,7 +12,7 @@ foreach(form TForm1 TForm2)
   add_custom_command(
     OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${NUMVOX_TEST_LAYOUT_DIR}
-    COMMAND iconv -f UTF-8 -t WINDOWS-1250 ${source} -o ${output}
+    COMMAND ${ICONV_EXECUTABLE} -f UTF-8 -t WINDOWS-1250 ${source} -o ${output}
     DEPENDS ${source}
     COMMENT "Converting ${form}.layout to Windows-1250"
     VERBATIM)
