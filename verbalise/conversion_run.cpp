@@ -2,6 +2,7 @@
 
 #include "verbalise/exceptions.h"
 #include "verbalise/group_words.h"
+#include "verbalise/standard_words.h"
 
 namespace {
 
@@ -20,8 +21,14 @@ constexpr TGroupStep kGroupSteps[] = {
 
 }  // namespace
 
-void ComposeWording(const TNormalisedAmount& amount, std::string& out) {
-  out = amount.GroszeTail;
+void ComposeWording(const TNormalisedAmount& amount, std::string& out, TWordingStyle style, TGroszeForm grosze) {
+  if (grosze == gfWords) {
+    out.clear();
+    PrependGroszeWords(out, DigitValue(amount.Grosze[0]), DigitValue(amount.Grosze[1]));
+    out.pop_back();  // the last word ends the text
+  } else {
+    out = amount.GroszeTail;
+  }
   const int f = amount.IntegerDigitCount;
   const std::string& digits = amount.IntegerDigits;
   // Position p counts from 1 at the left; a position in front of the first
@@ -33,11 +40,15 @@ void ComposeWording(const TNormalisedAmount& amount, std::string& out) {
     const int h = digitAt(units - 2);
     const int t = digitAt(units - 1);
     const int u = digitAt(units);
-    PrependGroupWords(out, step.Magnitude, h, t, u, f);
+    if (style == wsStandard)
+      PrependStandardGroupWords(out, step.Magnitude, h, t, u, f);
+    else
+      PrependGroupWords(out, step.Magnitude, h, t, u, f);
   }
 }
 
-TConversionOutcome RunConversion(TConversionWindow& window, char separator, double& amount) {
+TConversionOutcome RunConversion(TConversionWindow& window, char separator, double& amount, TWordingStyle style,
+                                 TGroszeForm grosze) {
   double value = 0.0;
   try {
     value = ParseAmount(window.AmountText(), separator);
@@ -60,7 +71,7 @@ TConversionOutcome RunConversion(TConversionWindow& window, char separator, doub
   }
 
   std::string wording;
-  ComposeWording(normalised, wording);
+  ComposeWording(normalised, wording, style, grosze);
   window.SetResultText(wording);
   if (window.AutoCopyChecked()) window.CopyResult();
   return TConversionOutcome::coConverted;

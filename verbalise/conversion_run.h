@@ -21,6 +21,17 @@ class TConversionWindow {
   virtual void CopyResult() = 0;
 };
 
+// The window shows only the classic wording, with the grosze as digits; the
+// tool offers the others.
+enum TWordingStyle {
+  wsClassic,   // "jeden złotych", "sto jeden tysiąc", "złotych" for zero, kept byte for byte
+  wsStandard,  // grammatical: "jeden złoty", "sto jeden tysięcy", "tysiąc", "zero złotych"
+};
+enum TGroszeForm {
+  gfDigits,  // "45/100"
+  gfWords,   // "czterdzieści pięć groszy", "jeden grosz", "zero groszy"
+};
+
 enum class TConversionOutcome {
   coConverted,   // the result field holds the words (and, with auto-copy, the clipboard)
   coInvalid,     // no number: the amount field was emptied and focused
@@ -28,12 +39,21 @@ enum class TConversionOutcome {
 };
 
 // Validates and normalises the amount text (writing the normalised text back
-// and the value to amount), starts the result with the grosze tail, prepends
-// the words of up to four groups and, with auto-copy ticked, copies the result.
+// and the value to amount), starts the result with the grosze (the tail, or
+// their words), prepends the words of up to four groups in the given style
+// and, with auto-copy ticked, copies the result.
 // A refused amount leaves the result field and the clipboard as they were.
-TConversionOutcome RunConversion(TConversionWindow& window, char separator, double& amount);
+TConversionOutcome RunConversion(TConversionWindow& window, char separator, double& amount,
+                                 TWordingStyle style = wsClassic, TGroszeForm grosze = gfDigits);
 
 // The wording the run would leave in the result field, for an amount that
-// IsWithinWordRange accepts: "sto dwadzie\x9C" "cia trzy z\xB3ote 45/100".
-// Reuses out's storage.
-void ComposeWording(const TNormalisedAmount& amount, std::string& out);
+// IsWithinWordRange accepts. Reuses out's storage. For 1,01:
+//   wsClassic,  gfDigits  "jeden z\xB3otych 01/100"
+//   wsStandard, gfDigits  "jeden z\xB3oty 01/100"
+//   wsStandard, gfWords   "jeden z\xB3oty jeden grosz"
+// The grosze in words agree grammatically in both styles: wsClassic, gfWords
+// gives "jeden z\xB3otych jeden grosz".
+// Throws EConvertError "'-' is not a valid integer value" for a group that
+// holds the minus sign of a negative amount.
+void ComposeWording(const TNormalisedAmount& amount, std::string& out, TWordingStyle style = wsClassic,
+                    TGroszeForm grosze = gfDigits);
