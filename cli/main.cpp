@@ -14,12 +14,16 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: numvox-words [--separator C] [--tsv] [AMOUNT...]\n"
+    "Usage: numvox-words [--separator C] [--tsv] [--style S] [--grosze G] [AMOUNT...]\n"
     "Writes each amount in Polish words, as on invoices: 123,45 -> \"sto dwadzie\xC5\x9B" "cia trzy z\xC5\x82ote 45/100\".\n"
     "With no AMOUNT, reads standard input, one amount per line.\n"
     "  --separator C  decimal separator (default: the locale's, or \".\")\n"
     "  --tsv          one line per amount: OK<TAB>normalised<TAB>words,\n"
     "                 ERR<TAB>invalid<TAB>message or ERR<TAB>range<TAB>message\n"
+    "  --style S      S is classic (default, as in the Numvox window) or standard (grammatical):\n"
+    "                 1 -> \"jeden z\xC5\x82otych 00/100\" or \"jeden z\xC5\x82oty 00/100\"\n"
+    "  --grosze G     G is digits (default) or words:\n"
+    "                 2,22 -> \"dwa z\xC5\x82ote 22/100\" or \"dwa z\xC5\x82ote dwadzie\xC5\x9B" "cia dwa grosze\"\n"
     "Amounts from 0,00 to 999999999999,99; negative or larger ones are refused.\n"
     "Output is UTF-8. Exit status: 0 all converted, 1 some refused, 2 usage error.\n";
 
@@ -32,6 +36,8 @@ char LocaleSeparator() {
 struct TOptions {
   char Separator = '.';
   bool Tsv = false;
+  TWordingStyle Style = wsClassic;
+  TGroszeForm Grosze = gfDigits;
   std::vector<std::string> Amounts;
 };
 
@@ -39,7 +45,7 @@ struct TOptions {
 bool Convert(std::string amount, const TOptions& options) {
   TTextWindow window(std::move(amount));
   double value = 0.0;
-  const TConversionOutcome outcome = RunConversion(window, options.Separator, value);
+  const TConversionOutcome outcome = RunConversion(window, options.Separator, value, options.Style, options.Grosze);
   if (options.Tsv) {
     switch (outcome) {
       case TConversionOutcome::coConverted:
@@ -83,6 +89,24 @@ int main(int argc, char** argv) {
     } else if (arg == "--separator") {
       if (i + 1 >= argc || std::strlen(argv[i + 1]) != 1) return UsageError("--separator takes one character");
       options.Separator = argv[++i][0];
+    } else if (arg == "--style") {
+      const std::string_view style = i + 1 < argc ? argv[++i] : "";
+      if (style == "classic") {
+        options.Style = wsClassic;
+      } else if (style == "standard") {
+        options.Style = wsStandard;
+      } else {
+        return UsageError("--style takes classic or standard");
+      }
+    } else if (arg == "--grosze") {
+      const std::string_view grosze = i + 1 < argc ? argv[++i] : "";
+      if (grosze == "digits") {
+        options.Grosze = gfDigits;
+      } else if (grosze == "words") {
+        options.Grosze = gfWords;
+      } else {
+        return UsageError("--grosze takes digits or words");
+      }
     } else {
       return UsageError("unknown option " + std::string(arg));
     }
