@@ -57,16 +57,19 @@ constexpr TWord kHundreds[10] = {
 void Prepend(std::string& text, const TWord& word) { text.insert(0, word.View()); }
 
 // The hundreds digit never matters, except that 101 is no longer "one".
-const TWord& NounForm(const TNoun& noun, int hundreds, int tens, int units) {
-  if (hundreds == 0 && tens == 0 && units == 1) return noun.Singular;
+// oneIsSingular is false for a zloty group of 1 behind higher groups: the
+// noun follows the whole amount, "tysiąc jeden złotych".
+const TWord& NounForm(const TNoun& noun, int hundreds, int tens, int units, bool oneIsSingular) {
+  if (hundreds == 0 && tens == 0 && units == 1 && oneIsSingular) return noun.Singular;
   if (tens != 1 && units >= 2 && units <= 4) return noun.Plural;
   return noun.GenitivePlural;
 }
 
 // The walk both the zloty groups and the grosze take: the noun, then the
 // numeral from its units leftwards, each prepended.
-void PrependNumberWords(std::string& text, const TNoun& noun, int hundreds, int tens, int units) {
-  Prepend(text, NounForm(noun, hundreds, tens, units));
+void PrependNumberWords(std::string& text, const TNoun& noun, int hundreds, int tens, int units,
+                        bool oneIsSingular) {
+  Prepend(text, NounForm(noun, hundreds, tens, units, oneIsSingular));
   if (hundreds == 0 && tens == 0) {
     if (units == 0) {
       Prepend(text, kZero);
@@ -88,19 +91,22 @@ void PrependNumberWords(std::string& text, const TNoun& noun, int hundreds, int 
 void PrependStandardGroupWords(std::string& text, TGroupMagnitude magnitude, int hundreds, int tens, int units,
                                int integerDigitCount) {
   assert(hundreds >= 0 && hundreds <= 9 && tens >= 0 && tens <= 9 && units >= 0 && units <= 9);
+  const bool wholeAmount = integerDigitCount < 4;
   if (hundreds == 0 && tens == 0 && units == 0) {
     // The zloty noun always ends the integer words; an empty higher group says
     // nothing ("milion złotych", not "milion tysięcy złotych").
     if (magnitude != gmZloty) return;
-    if (integerDigitCount >= 4) {
+    if (!wholeAmount) {
       Prepend(text, kGroupNouns[gmZloty].GenitivePlural);
       return;
     }
   }
-  PrependNumberWords(text, kGroupNouns[magnitude], hundreds, tens, units);
+  // A thousands, millions or billions group counts its own noun; the zloty
+  // group's noun counts the whole amount.
+  PrependNumberWords(text, kGroupNouns[magnitude], hundreds, tens, units, magnitude != gmZloty || wholeAmount);
 }
 
 void PrependGroszeWords(std::string& text, int tens, int units) {
   assert(tens >= 0 && tens <= 9 && units >= 0 && units <= 9);
-  PrependNumberWords(text, kGrosz, 0, tens, units);
+  PrependNumberWords(text, kGrosz, 0, tens, units, true);
 }
