@@ -83,13 +83,42 @@ TEST(NumvoxWords, PlainOutputAndErrors) {
   }
 }
 
+// The options apply to every amount, wherever they stand; the TSV lines keep
+// their shape.
+TEST(NumvoxWords, StyleAndGroszeOptions) {
+  struct StyleCase {
+    const char* arguments;
+    const char* input;
+    const char* out;
+  } const cases[] = {
+      {"--separator , --tsv --style standard --grosze words", "1\n101000,21\n0\n-5\n",
+       "OK\t1,00\tjeden złoty zero groszy\n"
+       "OK\t101000,21\tsto jeden tysięcy złotych dwadzieścia jeden groszy\n"
+       "OK\t0,00\tzero złotych zero groszy\n"
+       "ERR\trange\tKwota spoza zakresu 0,00 - 999999999999,99\n"},
+      {"--separator , --style classic --grosze digits 1 101000,21", "",
+       "jeden złotych 00/100\nsto jeden tysiąc złotych 21/100\n"},
+      {"--separator , --style standard 1001000,02", "", "milion tysiąc złotych 02/100\n"},
+      {"--separator , --grosze words 1001000,02", "", "jeden milion jeden tysiąc złotych dwa grosze\n"},
+      {"--separator , 1 --style standard", "", "jeden złoty 00/100\n"},
+      {"--separator , --style standard --style classic 1", "", "jeden złotych 00/100\n"},  // the last one counts
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const TToolRun run = RunTool(c.arguments, c.input);
+    EXPECT_EQ(run.Out, c.out);
+    EXPECT_EQ(run.Err, "");
+  }
+}
+
 TEST(NumvoxWords, SeparatorComesFromTheLocale) {
   const TToolRun run = RunTool("--tsv", "1.5\n1,5\n", "LC_ALL=C");
   EXPECT_EQ(run.Out, "OK\t1.50\tjeden złotych 50/100\nERR\tinvalid\tNieprawidlowa liczba\n");
 }
 
 TEST(NumvoxWords, UsageErrors) {
-  for (const char* arguments : {"--separator", "--separator ab", "--separator 5", "--separator -", "--bogus"}) {
+  for (const char* arguments : {"--separator", "--separator ab", "--separator 5", "--separator -", "--bogus",
+                                "--style", "--style grammatical", "--style Standard", "--grosze", "--grosze word"}) {
     SCOPED_TRACE(arguments);
     const TToolRun run = RunTool(arguments, "");
     EXPECT_EQ(run.ExitCode, 2);
@@ -98,7 +127,9 @@ TEST(NumvoxWords, UsageErrors) {
   }
   const TToolRun help = RunTool("--help", "");
   EXPECT_EQ(help.ExitCode, 0);
-  for (const char* mentioned : {"--separator", "--tsv", "ERR<TAB>range", "standard input", "UTF-8"})
+  for (const char* mentioned : {"--separator", "--tsv", "ERR<TAB>range", "standard input", "UTF-8", "--style",
+                                "classic", "standard", "--grosze", "digits", "words", "\"jeden złoty 00/100\"",
+                                "\"dwa złote dwadzieścia dwa grosze\""})
     EXPECT_NE(help.Out.find(mentioned), std::string::npos) << mentioned;
 }
 
