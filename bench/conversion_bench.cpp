@@ -18,19 +18,30 @@ const char* const kAmounts[] = {
 };
 constexpr std::size_t kCount = sizeof kAmounts / sizeof *kAmounts;
 
-void BM_WholeConversion(benchmark::State& state) {
+void WholeConversions(benchmark::State& state, TWordingStyle style, TGroszeForm grosze) {
   std::string wording;
   wording.reserve(512);
   std::size_t i = 0;
   for (auto _ : state) {
     const TNormalisedAmount amount = NormaliseAmount(kAmounts[i], ',');
-    ComposeWording(amount, wording);
+    ComposeWording(amount, wording, style, grosze);
     benchmark::DoNotOptimize(wording.data());
     if (++i == kCount) i = 0;
   }
   state.SetItemsProcessed(state.iterations());
 }
+
+// The window's wording.
+void BM_WholeConversion(benchmark::State& state) { WholeConversions(state, wsClassic, gfDigits); }
 BENCHMARK(BM_WholeConversion);
+
+// The tool's other forms.
+void BM_WholeConversionStandard(benchmark::State& state) { WholeConversions(state, wsStandard, gfDigits); }
+BENCHMARK(BM_WholeConversionStandard);
+void BM_WholeConversionStandardGroszeWords(benchmark::State& state) { WholeConversions(state, wsStandard, gfWords); }
+BENCHMARK(BM_WholeConversionStandardGroszeWords);
+void BM_WholeConversionClassicGroszeWords(benchmark::State& state) { WholeConversions(state, wsClassic, gfWords); }
+BENCHMARK(BM_WholeConversionClassicGroszeWords);
 
 void BM_Parse(benchmark::State& state) {
   std::size_t i = 0;
