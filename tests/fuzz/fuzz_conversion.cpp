@@ -28,6 +28,28 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
+// The window's wording is the classic one with digits. In every style the
+// grosze, as digits or as words, follow the same zloty words, and the grosze
+// words are the same in both styles.
+void CheckOtherForms(const TNormalisedAmount& amount, const std::string& windowResult) {
+  std::string digits, words, groszeWords;
+  ComposeWording(amount, digits, wsClassic, gfDigits);
+  Check(digits == windowResult);
+  for (TWordingStyle style : {wsClassic, wsStandard}) {
+    ComposeWording(amount, digits, style, gfDigits);
+    ComposeWording(amount, words, style, gfWords);
+    const std::size_t zloty = digits.size() - amount.GroszeTail.size();
+    Check(digits.size() > amount.GroszeTail.size());
+    Check(digits.compare(zloty, std::string::npos, amount.GroszeTail) == 0);
+    Check(words.size() > zloty && words.compare(0, zloty, digits, 0, zloty) == 0);
+    Check(words.back() != ' ');
+    if (style == wsClassic)
+      groszeWords = words.substr(zloty);
+    else
+      Check(words.substr(zloty) == groszeWords);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -43,6 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Check(result.size() > 7 && result.compare(result.size() - 4, 4, "/100") == 0);
       Check(RunConversion(window, separator, value) == TConversionOutcome::coConverted);
       Check(window.Amount == amount && window.Result == result);
+      CheckOtherForms(NormaliseAmount(amount, separator), result);
       break;
     }
     case TConversionOutcome::coInvalid: Check(window.Amount.empty() && window.Result.empty()); break;
