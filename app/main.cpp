@@ -1,0 +1,21 @@
+// The entry point: start-up inside one guard; the exit code is always 0.
+
+#include <windows.h>
+
+#include "ui/numvox_.h"
+#include "vcl/vcl.h"
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  try {
+    Application->Initialize();
+    Application->SetTitle("Numvox");
+    Application->CreateForm(Form1);
+    Application->Run();
+  } catch (const Exception& e) {
+    Application->ShowException(e);
+  } catch (...) {
+    // Anything else is reported as an error without text.
+    Application->ShowException(Exception(""));
+  }
+  return 0;
+}

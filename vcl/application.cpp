@@ -1,0 +1,146 @@
+#include "vcl/application.h"
+
+#include <commctrl.h>
+
+#include "vcl/form.h"
+#include "vcl/win_error.h"
+#include "vcl/win_text.h"
+
+namespace {
+TApplication TheApplication;
+}
+
+TApplication* Application = &TheApplication;
+
+std::string WithFullStop(std::string text) {
+  if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) text += '.';
+  return text;
+}
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+TApplication::~TApplication() {
+  DestroyComponents();
+  if (FHandle) DestroyWindow(FHandle);
+}
+
+void TApplication::Initialize() {
+  // The layer scales the forms itself, so it wants the real screen density.
+  SetProcessDPIAware();
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&controls);
+  Handle();
+}
+
+HICON TApplication::Icon() {
+  if (!FIcon) FIcon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
+  return FIcon;
+}
+
+HWND TApplication::Handle() {
+  if (!FHandle) {
+    // Visible but of no size: it exists for its taskbar button.
+    const int x = GetSystemMetrics(SM_CXSCREEN) / 2;
+    const int y = GetSystemMetrics(SM_CYSCREEN) / 2;
+    CheckOS(CreateWindowExW(0, VclWindowClassName(), ToWide(FTitle).c_str(),
+                            WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, x, y, 0, 0,
+                            nullptr, nullptr, GetModuleHandleW(nullptr), static_cast<TWindowObject*>(this)),
+            "CreateWindowExW(application)");
+    if (HICON icon = Icon()) {
+      SendMessageW(FHandle, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+      SendMessageW(FHandle, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    }
+    ShowWindow(FHandle, SW_SHOWNOACTIVATE);
+  }
+  return FHandle;
+}
+
+void TApplication::SetTitle(std::string title) {
+  FTitle = std::move(title);
+  if (FHandle) SetWindowTextW(FHandle, ToWide(FTitle).c_str());
+}
+
+void TApplication::Run() {
+  if (FMainForm) FMainForm->Show();
+  while (!FTerminated) HandleMessage();
+}
+
+void TApplication::Terminate() { PostQuitMessage(0); }
+
+bool TApplication::ProcessMessage(MSG& message) {
+  if (message.message == WM_QUIT) {
+    FTerminated = true;
+    return true;
+  }
+  TForm* form = nullptr;
+  if (auto* control = dynamic_cast<TControl*>(WindowObjectOf(message.hwnd))) form = control->ParentForm();
+  if (form && form->PreviewKey(message)) return true;
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+  return true;
+}
+
+void TApplication::HandleMessage() {
+  MSG message;
+  const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+  if (got == 0) {
+    FTerminated = true;
+    return;
+  }
+  if (got > 0) ProcessMessage(message);
+}
+
+void TApplication::ProcessMessages() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) ProcessMessage(message);
+}
+
+void TApplication::Minimize() { ShowWindow(Handle(), SW_MINIMIZE); }
+
+void TApplication::Restore() { ShowWindow(Handle(), SW_RESTORE); }
+
+int TApplication::MessageBox(const std::string& text, const std::string& caption, UINT flags) {
+  HWND owner = GetActiveWindow();
+  if (!owner) owner = FHandle;
+  // The wide function with converted text, so the Polish letters show
+  // whatever the system's ANSI code page is.
+  return ::MessageBoxW(owner, ToWide(text).c_str(), ToWide(caption).c_str(), flags);
+}
+
+void TApplication::ShowException(const Exception& e) {
+  MessageBox(WithFullStop(e.Message()), FTitle, MB_OK | MB_ICONERROR);
+}
+
+void TApplication::HandleException() noexcept {
+  try {
+    try {
+      throw;
+    } catch (const EAbort&) {
+    } catch (const Exception& e) {
+      ShowException(e);
+    } catch (const std::exception& e) {
+      ShowException(Exception(e.what()));
+    } catch (...) {
+      ShowException(Exception(""));
+    }
+  } catch (...) {
+    // Nothing is left to report with.
+  }
+}
+
+LRESULT TApplication::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CLOSE:
+      if (FMainForm) FMainForm->Close();
+      return 0;
+    case WM_SETFOCUS:
+      // Restored from the taskbar: the main form takes the focus on.
+      if (FMainForm && FMainForm->HandleAllocated() && IsWindowVisible(FMainForm->Handle()) &&
+          IsWindowEnabled(FMainForm->Handle())) {
+        SetActiveWindow(FMainForm->Handle());
+        return 0;
+      }
+      break;
+  }
+  return DefWindowProcW(FHandle, message, wParam, lParam);
+}

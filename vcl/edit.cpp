@@ -1,0 +1,132 @@
+#include "vcl/edit.h"
+
+#include <cstring>
+
+#include "vcl/handles.h"
+#include "vcl/menus.h"
+#include "vcl/property_value.h"
+#include "vcl/win_error.h"
+#include "vcl/win_text.h"
+
+TEdit::TEdit(TComponent* owner) : TWinControl(owner) {
+  SetBounds(0, 0, 121, 21);
+  SetColor(clWindow);
+  SetTabStop(true);
+}
+
+void TEdit::CreateParams(TCreateParams& params) {
+  TWinControl::CreateParams(params);
+  params.WindowClass = L"EDIT";
+  params.Style = WS_CHILD | WS_CLIPSIBLINGS | ES_AUTOHSCROLL | ES_LEFT;
+  if (FReadOnly) params.Style |= ES_READONLY;
+  if (TabStop()) params.Style |= WS_TABSTOP;
+  params.ExStyle = WS_EX_CLIENTEDGE;
+}
+
+void TEdit::SetReadOnly(bool value) {
+  FReadOnly = value;
+  if (HandleAllocated()) SendMessageW(Handle(), EM_SETREADONLY, value, 0);
+}
+
+int TEdit::SelStart() const {
+  DWORD start = 0;
+  if (auto* self = const_cast<TEdit*>(this); self->HandleAllocated())
+    SendMessageW(self->Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+  return static_cast<int>(start);
+}
+
+int TEdit::SelLength() const {
+  DWORD start = 0;
+  DWORD end = 0;
+  if (auto* self = const_cast<TEdit*>(this); self->HandleAllocated())
+    SendMessageW(self->Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  return static_cast<int>(end - start);
+}
+
+void TEdit::SetSelection(int start, int length) {
+  SendMessageW(Handle(), EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(start + length));
+}
+
+void TEdit::SelectAll() { SendMessageW(Handle(), EM_SETSEL, 0, -1); }
+
+std::string TEdit::SelText() const {
+  // Windows-1250 has one byte per character, so the character offsets hold.
+  const std::string text = Text();
+  const auto start = static_cast<std::size_t>(SelStart());
+  if (start >= text.size()) return {};
+  return text.substr(start, static_cast<std::size_t>(SelLength()));
+}
+
+void TEdit::CopyToClipboard() { SetClipboardText(Handle(), SelText()); }
+
+namespace {
+
+UniqueGlobal GlobalCopy(const void* data, std::size_t size) {
+  UniqueGlobal memory(GlobalAlloc(GMEM_MOVEABLE, size));
+  if (!memory) RaiseLastOSError("GlobalAlloc");
+  void* target = GlobalLock(memory.get());
+  if (!target) RaiseLastOSError("GlobalLock");
+  std::memcpy(target, data, size);
+  GlobalUnlock(memory.get());
+  return memory;
+}
+
+}  // namespace
+
+void SetClipboardText(HWND owner, const std::string& text) {
+  const std::wstring wide = ToWide(text);
+  UniqueGlobal unicode = GlobalCopy(wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
+  UniqueGlobal narrow = GlobalCopy(text.c_str(), text.size() + 1);
+  const LCID polish = MAKELCID(MAKELANGID(LANG_POLISH, SUBLANG_DEFAULT), SORT_DEFAULT);
+  UniqueGlobal locale = GlobalCopy(&polish, sizeof polish);
+  TClipboardGuard clipboard(owner);
+  if (!clipboard.Opened()) RaiseLastOSError("OpenClipboard");
+  CheckOS(EmptyClipboard(), "EmptyClipboard");
+  // The clipboard owns what it accepted.
+  if (!SetClipboardData(CF_UNICODETEXT, unicode.get())) RaiseLastOSError("SetClipboardData");
+  (void)unicode.release();
+  // The code page of the narrow text, for programs that read it.
+  if (SetClipboardData(CF_LOCALE, locale.get())) (void)locale.release();
+  if (!SetClipboardData(CF_TEXT, narrow.get())) RaiseLastOSError("SetClipboardData");
+  (void)narrow.release();
+}
+
+void TEdit::KeyPress(char& key) {
+  if (OnKeyPress) OnKeyPress(this, key);
+}
+
+HBRUSH TEdit::CtlColor(HDC dc) {
+  SetTextColor(dc, ColorToRGB(Font().Color()));
+  SetBkColor(dc, ColorToRGB(Color()));
+  return SolidBrushFor(Color());
+}
+
+LRESULT TEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CHAR) {
+    const wchar_t typed = static_cast<wchar_t>(wParam);
+    const std::string narrow = FromWide(std::wstring_view(&typed, 1));
+    char key = narrow.empty() ? '?' : narrow[0];
+    const char before = key;
+    KeyPress(key);
+    if (key == 0) return 0;
+    if (key != before) wParam = ToWide(std::string_view(&key, 1))[0];
+  }
+  return TWinControl::WndProc(message, wParam, lParam);
+}
+
+bool TEdit::SetProperty(const TPropertyValue& value) {
+  const std::string& name = value.Name();
+  if (name == "Text") SetText(value.Text());
+  else if (name == "ReadOnly") SetReadOnly(value.Boolean());
+  else if (name == "PopupMenu") {
+    auto* menu = dynamic_cast<TPopupMenu*>(value.Component());
+    if (!menu) value.BadValue(value.Identifier());
+    SetPopupMenu(menu);
+  } else return TWinControl::SetProperty(value);
+  return true;
+}
+
+TComponent::TEventBinding TEdit::SetEvent(std::string_view event, const TEventHandler& handler) {
+  if (event == "OnKeyPress") return Bind(OnKeyPress, handler);
+  return TWinControl::SetEvent(event, handler);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// TEdit: a single-line edit control.
+
+#include "vcl/win_control.h"
+
+class TEdit : public TWinControl {
+ public:
+  static constexpr std::string_view kClassName = "TEdit";
+  explicit TEdit(TComponent* owner);
+
+  bool ReadOnly() const noexcept { return FReadOnly; }
+  void SetReadOnly(bool value);
+
+  // Selection in characters.
+  int SelStart() const;
+  int SelLength() const;
+  void SetSelection(int start, int length);
+  void SelectAll();
+  std::string SelText() const;
+  // Puts the selected text on the clipboard, as Unicode and as Windows-1250 text.
+  void CopyToClipboard();
+
+  TKeyPressEvent OnKeyPress;
+
+  HBRUSH CtlColor(HDC dc) override;
+  LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  bool SetProperty(const TPropertyValue& value) override;
+  TEventBinding SetEvent(std::string_view event, const TEventHandler& handler) override;
+
+ protected:
+  void CreateParams(TCreateParams& params) override;
+  void KeyPress(char& key);
+
+ private:
+  bool FReadOnly = false;
+};
+
+// Replaces the clipboard's content with text, as Unicode and as Windows-1250.
+void SetClipboardText(HWND owner, const std::string& text);

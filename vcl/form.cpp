@@ -1,0 +1,341 @@
+#include "vcl/form.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "vcl/application.h"
+#include "vcl/menus.h"
+#include "vcl/property_value.h"
+#include "vcl/win_error.h"
+#include "vcl/win_text.h"
+
+int ScreenPixelsPerInch() {
+  TWindowDcGuard screen(nullptr);
+  const int dpi = screen.Dc() ? GetDeviceCaps(screen.Dc(), LOGPIXELSY) : 0;
+  return dpi > 0 ? dpi : 96;
+}
+
+TForm::TForm(TComponent* owner) : TWinControl(owner) {
+  SetVisible(false);
+  SetColor(clBtnFace);
+}
+
+TForm::~TForm() {
+  // The controls go first, while the form is still whole.
+  FActiveControl = nullptr;
+  FHintWindow.reset();
+  DestroyComponents();
+  if (Application && Application->MainForm() == this) Application->MainFormDestroyed();
+  DestroyHandle();
+}
+
+void TForm::CreateParams(TCreateParams& params) {
+  TWinControl::CreateParams(params);
+  params.Style = WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+  switch (FBorderStyle) {
+    case bsNone: params.Style |= WS_POPUP; break;
+    case bsSingle:
+    case bsToolWindow: params.Style |= WS_CAPTION | WS_SYSMENU | WS_BORDER; break;
+    case bsDialog: params.Style |= WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME; break;
+    case bsSizeable:
+    case bsSizeToolWin: params.Style |= WS_OVERLAPPEDWINDOW; break;
+  }
+  if (FBorderStyle == bsToolWindow || FBorderStyle == bsSizeToolWin) params.ExStyle |= WS_EX_TOOLWINDOW;
+  if (FAlphaBlend) params.ExStyle |= WS_EX_LAYERED;
+  // Owned by the application's window, which carries the taskbar button.
+  params.Parent = Application->Handle();
+}
+
+void TForm::HandleCreated() {
+  TWinControl::HandleCreated();
+  if (FAlphaBlend)
+    CheckOS(SetLayeredWindowAttributes(Handle(), 0, static_cast<BYTE>(FAlphaBlendValue), LWA_ALPHA),
+            "SetLayeredWindowAttributes");
+  if (HICON icon = Application->Icon()) {
+    SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+    SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+  }
+}
+
+namespace {
+
+SIZE FrameExtra(DWORD style, DWORD exStyle) {
+  RECT r{0, 0, 0, 0};
+  AdjustWindowRectEx(&r, style & ~WS_VISIBLE, FALSE, exStyle);
+  return {r.right - r.left, r.bottom - r.top};
+}
+
+}  // namespace
+
+void TForm::SetClientWidth(int value) {
+  TCreateParams params{};
+  CreateParams(params);
+  SetWidth(value + FrameExtra(params.Style, params.ExStyle).cx);
+}
+
+void TForm::SetClientHeight(int value) {
+  TCreateParams params{};
+  CreateParams(params);
+  SetHeight(value + FrameExtra(params.Style, params.ExStyle).cy);
+}
+
+void TForm::BoundsChanged() {
+  TCreateParams params{};
+  CreateParams(params);
+  const SIZE extra = FrameExtra(params.Style, params.ExStyle);
+  FClientWidth = std::max(0, FWidth - static_cast<int>(extra.cx));
+  FClientHeight = std::max(0, FHeight - static_cast<int>(extra.cy));
+  TWinControl::BoundsChanged();
+}
+
+void TForm::ChangeScale(int m, int d) {
+  // The window keeps its place; its client area, fonts and controls scale.
+  const int clientWidth = MulDiv(FClientWidth, m, d);
+  const int clientHeight = MulDiv(FClientHeight, m, d);
+  if (!ParentFont()) Font().SetHeight(MulDiv(Font().Height(), m, d));
+  for (TControl* control : Controls()) control->ChangeScale(m, d);
+  SetClientWidth(clientWidth);
+  SetClientHeight(clientHeight);
+  AlignControls();
+}
+
+void TForm::Centre() {
+  const bool desktop = FPosition == poDesktopCenter;
+  const int areaWidth = GetSystemMetrics(desktop ? SM_CXVIRTUALSCREEN : SM_CXSCREEN);
+  const int areaHeight = GetSystemMetrics(desktop ? SM_CYVIRTUALSCREEN : SM_CYSCREEN);
+  SetBounds(std::max(0, (areaWidth - FWidth) / 2), std::max(0, (areaHeight - FHeight) / 2), FWidth, FHeight);
+}
+
+void TForm::Show() {
+  Handle();
+  if (FPosition == poScreenCenter || (FPosition == poDesktopCenter && !FShown)) Centre();
+  FShown = true;
+  SetVisible(true);
+}
+
+void TForm::Hide() { SetVisible(false); }
+
+void TForm::VisibleChanged() {
+  if (!HandleAllocated()) return;
+  ShowWindow(Handle(), Visible() ? SW_SHOWNORMAL : SW_HIDE);
+}
+
+void TForm::Close() {
+  if (FModal) {
+    FModalResult = mrCancel;
+    return;
+  }
+  Hide();
+  if (Application->MainForm() == this) Application->Terminate();
+}
+
+TModalResult TForm::ShowModal() {
+  // The other windows of the program take no input meanwhile.
+  struct TDisabled {
+    HWND Self;
+    std::vector<HWND> Windows;
+  } disabled{Handle(), {}};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM data) -> BOOL {
+        auto* d = reinterpret_cast<TDisabled*>(data);
+        if (window != d->Self && IsWindowVisible(window) && IsWindowEnabled(window)) {
+          EnableWindow(window, FALSE);
+          d->Windows.push_back(window);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&disabled));
+  auto restore = [&disabled] {
+    for (HWND window : disabled.Windows) EnableWindow(window, TRUE);
+  };
+  FModal = true;
+  FModalResult = mrNone;
+  try {
+    Show();
+    while (FModalResult == mrNone) {
+      Application->HandleMessage();
+      if (Application->Terminated()) FModalResult = mrCancel;
+    }
+  } catch (...) {
+    FModal = false;
+    restore();
+    Hide();
+    throw;
+  }
+  FModal = false;
+  // Enabled again before hiding, so that the activation goes back to them.
+  restore();
+  Hide();
+  return FModalResult;
+}
+
+void TForm::SetActiveControl(TWinControl* control) {
+  FActiveControl = control;
+  if (control && HandleAllocated() && GetActiveWindow() == Handle()) control->SetFocus();
+}
+
+void TForm::SetFocusedControl(TWinControl* control) {
+  if (control == this || control == FActiveControl) return;
+  TWinControl* previous = FActiveControl;
+  FActiveControl = control;
+  if (previous) previous->DoExit();
+  if (control) control->DoEnter();
+}
+
+void TForm::ControlRemoved(TControl* control) {
+  if (FActiveControl == control) FActiveControl = nullptr;
+}
+
+void TForm::FocusFirstControl() {
+  std::vector<TWinControl*> order;
+  GetTabOrderList(order);
+  for (TWinControl* control : order)
+    if (control->TabStop() && control->CanFocus()) {
+      control->SetFocus();
+      return;
+    }
+}
+
+void TForm::SelectNext(TWinControl* current, bool forward) {
+  std::vector<TWinControl*> order;
+  GetTabOrderList(order);
+  std::erase_if(order, [](TWinControl* c) { return !c->TabStop() || !c->CanFocus(); });
+  if (order.empty()) return;
+  if (!forward) std::reverse(order.begin(), order.end());
+  auto it = std::find(order.begin(), order.end(), current);
+  TWinControl* next = (it == order.end() || std::next(it) == order.end()) ? order.front() : *std::next(it);
+  next->SetFocus();
+}
+
+bool TForm::PreviewKey(const MSG& message) {
+  if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
+  const TShiftState shift = KeyboardShiftState();
+  if (message.wParam == VK_TAB && !shift.Contains(ssCtrl) && !shift.Contains(ssAlt)) {
+    SelectNext(FActiveControl, !shift.Contains(ssShift));
+    return true;
+  }
+  // The popup menu's shortcuts work while its control has the focus.
+  auto* focused = dynamic_cast<TControl*>(dynamic_cast<TWinControl*>(WindowObjectOf(message.hwnd)));
+  if (focused && focused->PopupMenu()) {
+    const TShortCut shortCut = ShortCutOf(static_cast<WORD>(message.wParam), shift);
+    if (TMenuItem* item = focused->PopupMenu()->FindShortCut(shortCut)) {
+      item->Click();
+      return true;
+    }
+  }
+  return false;
+}
+
+void TForm::UpdateHint(TWinControl* control) {
+  if (!control->HandleAllocated() || !HandleAllocated()) return;
+  const bool wanted = control->ShowHint() && !control->Hint().empty();
+  if (!wanted && !FHintWindow) return;
+  if (!FHintWindow) {
+    static const bool initialised = [] {
+      INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+      return InitCommonControlsEx(&controls) != FALSE;
+    }();
+    (void)initialised;
+    FHintWindow.reset(CheckOS(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                              WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr,
+                                              GetModuleHandleW(nullptr), nullptr),
+                              "CreateWindowExW(tooltip)"));
+    // A width limit makes the tooltip honour the line feeds in a hint.
+    SendMessageW(FHintWindow.get(), TTM_SETMAXTIPWIDTH, 0, 600);
+  }
+  std::wstring text = ToWide(control->Hint());
+  TOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = Handle();
+  tool.uId = reinterpret_cast<UINT_PTR>(control->Handle());
+  SendMessageW(FHintWindow.get(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  if (!wanted) return;
+  tool.lpszText = text.data();
+  if (!SendMessageW(FHintWindow.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)))
+    throw EOSError("TTM_ADDTOOLW", ERROR_INVALID_PARAMETER);
+}
+
+void TForm::DoCreate() {
+  if (!OnCreate) return;
+  try {
+    OnCreate(this);
+  } catch (...) {
+    // Reported, and the form is shown with what was done before the failure.
+    Application->HandleException();
+  }
+}
+
+LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam)) {
+        // Not DefWindowProc, which would give the focus to the form itself.
+        if (FActiveControl && FActiveControl->CanFocus()) FActiveControl->SetFocus();
+        else FocusFirstControl();
+        return 0;
+      }
+      break;
+    case WM_SETFOCUS:
+      if (FActiveControl && FActiveControl->CanFocus()) {
+        FActiveControl->SetFocus();
+        return 0;
+      }
+      break;
+    case WM_CLOSE:
+      Close();
+      return 0;
+    case WM_MOVE:
+      if (!IsIconic(Handle())) {
+        RECT r;
+        GetWindowRect(Handle(), &r);
+        FLeft = r.left;
+        FTop = r.top;
+      }
+      break;
+  }
+  return TWinControl::WndProc(message, wParam, lParam);
+}
+
+bool TForm::SetProperty(const TPropertyValue& value) {
+  const std::string& name = value.Name();
+  if (name == "Caption") SetText(value.Text());
+  else if (name == "ClientWidth") SetClientWidth(value.Integer());
+  else if (name == "ClientHeight") SetClientHeight(value.Integer());
+  else if (name == "BorderStyle")
+    FBorderStyle = value.Enum<TFormBorderStyle>({{"bsNone", bsNone}, {"bsSingle", bsSingle},
+                                                 {"bsSizeable", bsSizeable}, {"bsDialog", bsDialog},
+                                                 {"bsToolWindow", bsToolWindow}, {"bsSizeToolWin", bsSizeToolWin}});
+  else if (name == "BorderIcons") {
+    for (const std::string& item : value.Set())
+      if (item != "biSystemMenu" && item != "biMinimize" && item != "biMaximize" && item != "biHelp")
+        value.BadValue(item);
+  } else if (name == "AlphaBlend") FAlphaBlend = value.Boolean();
+  else if (name == "AlphaBlendValue") {
+    const int alpha = value.Integer();
+    if (alpha < 0 || alpha > 255) value.BadValue(std::to_string(alpha));
+    FAlphaBlendValue = alpha;
+  } else if (name == "Position")
+    FPosition = value.Enum<TPosition>({{"poDesigned", poDesigned}, {"poDefault", poDefault},
+                                       {"poDefaultPosOnly", poDefaultPosOnly},
+                                       {"poDefaultSizeOnly", poDefaultSizeOnly},
+                                       {"poScreenCenter", poScreenCenter}, {"poDesktopCenter", poDesktopCenter}});
+  else if (name == "PixelsPerInch") {
+    const int dpi = value.Integer();
+    if (dpi <= 0) value.BadValue(std::to_string(dpi));
+    FPixelsPerInch = dpi;
+  } else if (name == "TextHeight" || name == "OldCreateOrder") {
+    // Designer metrics and an ordering choice that this layer fixes (OnCreate after construction).
+    if (name == "TextHeight") (void)value.Integer();
+    else (void)value.Boolean();
+  } else return TWinControl::SetProperty(value);
+  return true;
+}
+
+TComponent::TEventBinding TForm::SetEvent(std::string_view event, const TEventHandler& handler) {
+  if (event == "OnCreate") return Bind(OnCreate, handler);
+  return TWinControl::SetEvent(event, handler);
+}

@@ -1,0 +1,59 @@
+#include "vcl/label.h"
+
+#include "vcl/handles.h"
+#include "vcl/property_value.h"
+#include "vcl/win_text.h"
+
+TLabel::TLabel(TComponent* owner) : TControl(owner) {
+  SetBounds(0, 0, 65, 17);
+  SetAutoSize(true);
+  SetParentColor(true);
+}
+
+UINT TLabel::TextFlags() const {
+  UINT flags = FWordWrap ? DT_WORDBREAK : DT_SINGLELINE;
+  if (!FShowAccelChar) flags |= DT_NOPREFIX;
+  if (FAlignment == taCenter) flags |= DT_CENTER;
+  else if (FAlignment == taRightJustify) flags |= DT_RIGHT;
+  return flags;
+}
+
+void TLabel::AdjustSize() {
+  if (!AutoSize()) return;
+  std::wstring text = ToWide(Text());
+  if (text.empty()) text = L" ";  // an empty label keeps the height of a line
+  TWindowDcGuard screen(nullptr);
+  TSelectGuard font(screen.Dc(), Font().Handle());
+  RECT r{0, 0, FWordWrap ? FWidth : 0, 0};
+  DrawTextW(screen.Dc(), text.c_str(), static_cast<int>(text.size()), &r, TextFlags() | DT_CALCRECT);
+  int left = FLeft;
+  // A right-justified label keeps its right edge.
+  if (FAlignment == taRightJustify && !FWordWrap) left = FLeft + FWidth - r.right;
+  SetBounds(left, FTop, FWordWrap ? FWidth : r.right, r.bottom);
+}
+
+void TLabel::Paint(HDC dc) {
+  RECT r = BoundsRect();
+  if (!FTransparent) FillRect(dc, &r, SolidBrushFor(Color()));
+  const std::wstring text = ToWide(Text());
+  TSelectGuard font(dc, Font().Handle());
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, ColorToRGB(Enabled() ? Font().Color() : clGray));
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, TextFlags());
+}
+
+bool TLabel::SetProperty(const TPropertyValue& value) {
+  const std::string& name = value.Name();
+  if (name == "Caption") SetCaption(value.Text());
+  else if (name == "AutoSize") SetAutoSize(value.Boolean());
+  else if (name == "Transparent") FTransparent = value.Boolean();
+  else if (name == "Alignment")
+    FAlignment = value.Enum<TAlignment>(
+        {{"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}});
+  else if (name == "WordWrap") FWordWrap = value.Boolean();
+  else if (name == "ShowAccelChar") FShowAccelChar = value.Boolean();
+  else return TControl::SetProperty(value);
+  AdjustSize();
+  Invalidate();
+  return true;
+}

@@ -1,0 +1,80 @@
+#include "vcl/menus.h"
+
+#include <algorithm>
+
+#include "vcl/handles.h"
+#include "vcl/property_value.h"
+#include "vcl/win_error.h"
+#include "vcl/win_text.h"
+
+namespace {
+HMENU TheShownMenu = nullptr;
+}
+
+TShortCut ShortCutOf(WORD virtualKey, TShiftState shift) {
+  TShortCut shortCut = virtualKey & 0xFF;
+  if (shift.Contains(ssShift)) shortCut |= scShift;
+  if (shift.Contains(ssCtrl)) shortCut |= scCtrl;
+  if (shift.Contains(ssAlt)) shortCut |= scAlt;
+  return shortCut;
+}
+
+std::string ShortCutToText(TShortCut shortCut) {
+  const WORD key = shortCut & 0xFF;
+  if (key == 0) return {};
+  std::string text;
+  if (shortCut & scShift) text += "Shift+";
+  if (shortCut & scCtrl) text += "Ctrl+";
+  if (shortCut & scAlt) text += "Alt+";
+  if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) text += static_cast<char>(key);
+  else if (key >= VK_F1 && key <= VK_F24) text += "F" + std::to_string(key - VK_F1 + 1);
+  else {
+    wchar_t name[64] = {};
+    const UINT scanCode = MapVirtualKeyW(key, MAPVK_VK_TO_VSC);
+    if (GetKeyNameTextW(static_cast<LONG>(scanCode << 16), name, 64) > 0) text += FromWide(name);
+  }
+  return text;
+}
+
+void TMenuItem::Click() {
+  if (OnClick) OnClick(this);
+}
+
+bool TMenuItem::SetProperty(const TPropertyValue& value) {
+  if (value.Name() == "Caption") SetCaption(value.Text());
+  else if (value.Name() == "ShortCut") {
+    const int shortCut = value.Integer();
+    if (shortCut < 0 || shortCut > 0xFFFF) value.BadValue(std::to_string(shortCut));
+    SetShortCut(static_cast<TShortCut>(shortCut));
+  } else return TComponent::SetProperty(value);
+  return true;
+}
+
+TComponent::TEventBinding TMenuItem::SetEvent(std::string_view event, const TEventHandler& handler) {
+  if (event == "OnClick") return Bind(OnClick, handler);
+  return TComponent::SetEvent(event, handler);
+}
+
+TPopupMenu::~TPopupMenu() = default;
+
+TMenuItem* TPopupMenu::FindShortCut(TShortCut shortCut) const {
+  auto it = std::find_if(FItems.begin(), FItems.end(),
+                         [shortCut](const TMenuItem* item) { return item->ShortCut() == shortCut; });
+  return it == FItems.end() ? nullptr : *it;
+}
+
+HMENU TPopupMenu::ShownMenu() noexcept { return TheShownMenu; }
+
+void TPopupMenu::Popup(int x, int y, HWND owner) {
+  UniqueMenu menu(CheckOS(CreatePopupMenu(), "CreatePopupMenu"));
+  for (std::size_t i = 0; i < FItems.size(); ++i) {
+    std::string caption = FItems[i]->Caption();
+    if (const std::string keys = ShortCutToText(FItems[i]->ShortCut()); !keys.empty()) caption += "\t" + keys;
+    CheckOS(AppendMenuW(menu.get(), MF_STRING, i + 1, ToWide(caption).c_str()), "AppendMenuW");
+  }
+  TheShownMenu = menu.get();
+  const int chosen = static_cast<int>(
+      TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, x, y, 0, owner, nullptr));
+  TheShownMenu = nullptr;
+  if (chosen > 0 && static_cast<std::size_t>(chosen) <= FItems.size()) FItems[chosen - 1]->Click();
+}
