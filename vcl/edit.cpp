@@ -91,6 +91,12 @@ void SetClipboardText(HWND owner, const std::string& text) {
   (void)narrow.release();
 }
 
+void TEdit::DoEnter() {
+  // A click places the caret where it lands instead.
+  if (FAutoSelect && GetKeyState(VK_LBUTTON) >= 0) SelectAll();
+  TWinControl::DoEnter();
+}
+
 void TEdit::KeyPress(char& key) {
   if (OnKeyPress) OnKeyPress(this, key);
 }
@@ -118,6 +124,7 @@ bool TEdit::SetProperty(const TPropertyValue& value) {
   const std::string& name = value.Name();
   if (name == "Text") SetText(value.Text());
   else if (name == "ReadOnly") SetReadOnly(value.Boolean());
+  else if (name == "AutoSelect") FAutoSelect = value.Boolean();
   else if (name == "PopupMenu") {
     auto* menu = dynamic_cast<TPopupMenu*>(value.Component());
     if (!menu) value.BadValue(value.Identifier());

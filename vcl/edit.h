@@ -22,6 +22,10 @@ class TEdit : public TWinControl {
 
   TKeyPressEvent OnKeyPress;
 
+  // Entering the field from the keyboard selects its whole text.
+  bool AutoSelect() const noexcept { return FAutoSelect; }
+  void DoEnter() override;
+
   HBRUSH CtlColor(HDC dc) override;
   LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   bool SetProperty(const TPropertyValue& value) override;
@@ -33,6 +37,7 @@ class TEdit : public TWinControl {
 
  private:
   bool FReadOnly = false;
+  bool FAutoSelect = true;
 };
 
 // Replaces the clipboard's content with text, as Unicode and as Windows-1250.

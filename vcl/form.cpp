@@ -181,7 +181,8 @@ void TForm::SetFocusedControl(TWinControl* control) {
   TWinControl* previous = FActiveControl;
   FActiveControl = control;
   if (previous) previous->DoExit();
-  if (control) control->DoEnter();
+  // OnExit may have sent the focus elsewhere (back to the field it checked).
+  if (control && FActiveControl == control) control->DoEnter();
 }
 
 void TForm::ControlRemoved(TControl* control) {

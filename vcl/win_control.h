@@ -53,8 +53,8 @@ class TWinControl : public TControl, public TWindowObject {
 
   TNotifyEvent OnEnter;
   TNotifyEvent OnExit;
-  void DoEnter();
-  void DoExit();
+  virtual void DoEnter();
+  virtual void DoExit();
 
   void AttachHandle(HWND window) noexcept override;
   LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -1,0 +1,144 @@
+#include "gui_test_support.h"
+
+#include "vcl/application.h"
+#include "vcl/win_text.h"
+
+void PumpMessages(std::chrono::milliseconds quiet, std::chrono::milliseconds limit) {
+  using Clock = std::chrono::steady_clock;
+  // Timers (the caret, Wine's mouse tracking) tick on for ever; quiet means
+  // nothing else is waiting.
+  constexpr UINT kWork = QS_INPUT | QS_POSTMESSAGE | QS_SENDMESSAGE | QS_PAINT | QS_HOTKEY;
+  const auto start = Clock::now();
+  auto lastWork = start;
+  while (Clock::now() - start < limit) {
+    const bool work = HIWORD(GetQueueStatus(kWork)) != 0;
+    Application->ProcessMessages();
+    if (work) lastWork = Clock::now();
+    else if (Clock::now() - lastWork >= quiet) return;
+    else MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+  }
+}
+
+std::string Cp1250(std::string_view utf8) {
+  const int size = static_cast<int>(utf8.size());
+  std::wstring wide(utf8.size(), L'\0');
+  wide.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), size)));
+  return FromWide(wide);
+}
+
+std::string Utf8(std::string_view cp1250) {
+  const std::wstring wide = ToWide(cp1250);
+  const int size = static_cast<int>(wide.size());
+  std::string utf8(wide.size() * 3, '\0');
+  utf8.resize(static_cast<std::size_t>(
+      WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), static_cast<int>(utf8.size()), nullptr, nullptr)));
+  return utf8;
+}
+
+namespace {
+
+TMessageBoxCatcher* TheCatcher = nullptr;
+
+bool IsDialog(HWND window) {
+  wchar_t className[16] = {};
+  GetClassNameW(window, className, 16);
+  return std::wstring_view(className) == L"#32770";
+}
+
+}  // namespace
+
+TShownBox ReadMessageBox(HWND box) {
+  TShownBox shown;
+  shown.Caption = WindowText(box);
+  if (HWND text = GetDlgItem(box, 0xFFFF)) shown.Text = WindowText(text);
+  // The icon is the static control with SS_ICON; the stop icon is the shared IDI_HAND.
+  const HICON stop = LoadIconW(nullptr, IDI_HAND);
+  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if ((GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON) continue;
+    const auto icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
+    shown.StopIcon = icon == stop;
+  }
+  return shown;
+}
+
+TMessageBoxCatcher::TMessageBoxCatcher() {
+  TheCatcher = this;
+  FHook = SetWindowsHookExW(WH_CBT, &Hook, nullptr, GetCurrentThreadId());
+}
+
+TMessageBoxCatcher::~TMessageBoxCatcher() {
+  if (FHook) UnhookWindowsHookEx(FHook);
+  TheCatcher = nullptr;
+}
+
+LRESULT CALLBACK TMessageBoxCatcher::Hook(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_ACTIVATE && TheCatcher) {
+    const auto window = reinterpret_cast<HWND>(wParam);
+    if (IsDialog(window)) {
+      TheCatcher->FBoxes.push_back(ReadMessageBox(window));
+      // Posted, so the box handles it in its own loop, as a click on OK.
+      PostMessageW(window, WM_COMMAND, IDOK, 0);
+    }
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+std::string DescribeOpenDialogs() {
+  struct TFound {
+    std::string Text;
+  } found;
+  EnumWindows(
+      [](HWND window, LPARAM data) -> BOOL {
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        if (process == GetCurrentProcessId() && IsWindowVisible(window) && IsDialog(window)) {
+          const TShownBox box = ReadMessageBox(window);
+          auto& text = reinterpret_cast<TFound*>(data)->Text;
+          text += (text.empty() ? "" : "; ") + ("'" + Utf8(box.Caption) + "': '" + Utf8(box.Text) + "'");
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found.Text;
+}
+
+namespace {
+
+void Send(std::vector<INPUT> inputs) {
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+INPUT Key(WORD virtualKey, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = virtualKey;
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  return input;
+}
+
+INPUT Mouse(POINT screen, DWORD flags) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  // Absolute coordinates run from 0 to 65535 over the primary screen.
+  input.mi.dx = MulDiv(screen.x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
+  input.mi.dy = MulDiv(screen.y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
+  input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
+  return input;
+}
+
+}  // namespace
+
+void PressKey(WORD virtualKey, bool withShift) {
+  std::vector<INPUT> inputs;
+  if (withShift) inputs.push_back(Key(VK_SHIFT, false));
+  inputs.push_back(Key(virtualKey, false));
+  inputs.push_back(Key(virtualKey, true));
+  if (withShift) inputs.push_back(Key(VK_SHIFT, true));
+  Send(inputs);
+}
+
+void ClickAt(POINT screen, bool rightButton) {
+  Send({Mouse(screen, MOUSEEVENTF_MOVE),
+        Mouse(screen, rightButton ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN),
+        Mouse(screen, rightButton ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP)});
+}

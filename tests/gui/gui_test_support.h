@@ -1,0 +1,50 @@
+#pragma once
+// Helpers for tests that drive the real windows under Wine.
+
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Dispatches the thread's messages (through the application, as Run would)
+// until none has arrived for `quiet`, or `limit` has passed.
+void PumpMessages(std::chrono::milliseconds quiet = std::chrono::milliseconds(150),
+                  std::chrono::milliseconds limit = std::chrono::seconds(5));
+
+// UTF-8 (readable in test sources) to the program's Windows-1250, and back.
+std::string Cp1250(std::string_view utf8);
+std::string Utf8(std::string_view cp1250);
+
+struct TShownBox {
+  std::string Caption;  // Windows-1250
+  std::string Text;
+  bool StopIcon = false;
+};
+
+// While it lives, every message box this thread opens is recorded and closed
+// with its default button (a WH_CBT hook sees it activate).
+class TMessageBoxCatcher {
+ public:
+  TMessageBoxCatcher();
+  ~TMessageBoxCatcher();
+  TMessageBoxCatcher(const TMessageBoxCatcher&) = delete;
+  TMessageBoxCatcher& operator=(const TMessageBoxCatcher&) = delete;
+  const std::vector<TShownBox>& Boxes() const noexcept { return FBoxes; }
+
+ private:
+  static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam);
+  HHOOK FHook;
+  std::vector<TShownBox> FBoxes;
+};
+
+// The caption, text and icon of a message box window.
+TShownBox ReadMessageBox(HWND box);
+
+// "'Blad': 'Nieprawidlowa liczba'; ..." for the dialogs of this process still open.
+std::string DescribeOpenDialogs();
+
+// Real input through the system (SendInput), as a user would give it.
+void PressKey(WORD virtualKey, bool withShift = false);
+void ClickAt(POINT screen, bool rightButton = false);

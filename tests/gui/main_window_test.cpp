@@ -1,0 +1,342 @@
+// The main window as the program builds it, driven through real messages.
+
+#include <windows.h>
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gui_test_support.h"
+#include "ui/numvox_.h"
+#include "vcl/win_text.h"
+
+struct TForm1Access {
+  static double Amount(const TForm1& form) { return form.FAmount; }
+  static POINT DragAnchor(const TForm1& form) { return {form.FDragX, form.FDragY}; }
+};
+
+namespace {
+
+class MainWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    Application->Initialize();
+    Application->SetTitle("Numvox");
+    Application->CreateForm(Form1);
+    ASSERT_NE(Form1, nullptr);
+    Form1->Show();
+    PumpMessages();
+  }
+
+  void TearDown() override {
+    delete Form1;
+    Form1 = nullptr;
+    PumpMessages();
+  }
+
+  static HWND Focus() { return GetFocus(); }
+  static POINT ScreenPoint(TControl* control, int x, int y) { return control->ClientToScreen({x, y}); }
+};
+
+TEST_F(MainWindow, OpensEmptyWithTheCaretInTheAmountField) {
+  EXPECT_EQ(Focus(), Form1->Edit1->Handle());
+  EXPECT_EQ(Form1->Edit1->Text(), "");
+  EXPECT_EQ(Form1->Edit2->Text(), "");
+  EXPECT_FALSE(Form1->CheckBox1->Checked());
+  EXPECT_EQ(TForm1Access::Amount(*Form1), 0.0);
+  // The drag anchor starts at the position as loaded, before the centring.
+  EXPECT_EQ(TForm1Access::DragAnchor(*Form1).x, 216);
+  EXPECT_EQ(TForm1Access::DragAnchor(*Form1).y, 111);
+}
+
+TEST_F(MainWindow, IsCentredOnTheDesktop) {
+  RECT window;
+  GetWindowRect(Form1->Handle(), &window);
+  const int desktopWidth = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+  const int desktopHeight = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+  EXPECT_EQ(window.right - window.left, 540);
+  EXPECT_EQ(window.bottom - window.top, 231);
+  EXPECT_EQ(window.left, (desktopWidth - 540) / 2);
+  EXPECT_EQ(window.top, (desktopHeight - 231) / 2);
+  EXPECT_EQ(Form1->Left(), window.left);
+  EXPECT_EQ(Form1->Top(), window.top);
+}
+
+TEST_F(MainWindow, IsLayeredAtOpacity220) {
+  const HWND window = Form1->Handle();
+  EXPECT_TRUE(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_LAYERED);
+  BYTE alpha = 0;
+  DWORD flags = 0;
+  ASSERT_TRUE(GetLayeredWindowAttributes(window, nullptr, &alpha, &flags));
+  EXPECT_TRUE(flags & LWA_ALPHA);
+  EXPECT_EQ(alpha, 220);
+  EXPECT_FALSE(GetWindowLongPtrW(window, GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME | WS_BORDER));
+}
+
+// The window region: the ellipse and the three discs, nothing else.
+struct TRegionPoint {
+  const char* Where;
+  int X, Y;
+  bool Inside;
+};
+const TRegionPoint kRegionPoints[] = {
+    // Corners of the 540 x 231 box
+    {"top left corner", 0, 0, false},
+    {"top right corner", 539, 0, false},
+    {"bottom left corner", 0, 230, false},
+    {"bottom right corner", 539, 230, false},
+    // The title strip around the discs
+    {"strip left of the about disc", 460, 13, false},
+    {"strip between about and minimise", 486, 13, false},
+    {"strip between minimise and close", 510, 13, false},
+    {"strip right of the close disc", 536, 13, false},
+    {"strip above the ellipse's middle", 270, 10, false},
+    {"box corner of a disc", 464, 3, false},
+    // The discs: boxes (464, 3)-(485, 24), (488, 3)-(509, 24), (512, 3)-(533, 24)
+    {"about disc centre", 474, 13, true},
+    {"minimise disc centre", 498, 13, true},
+    {"close disc centre", 522, 13, true},
+    {"close disc's lower part", 522, 21, true},
+    // The ellipse in (0, 26)-(540, 231)
+    {"ellipse centre", 270, 128, true},
+    {"ellipse left end", 2, 128, true},
+    {"ellipse right end", 537, 128, true},
+    {"ellipse top", 270, 27, true},
+    {"ellipse bottom", 270, 229, true},
+    {"above the ellipse's top", 270, 25, false},
+    {"beside the ellipse's shoulder", 30, 40, false},
+};
+
+TEST_F(MainWindow, RegionHoldsTheEllipseAndTheDiscsOnly) {
+  UniqueRgn region(CreateRectRgn(0, 0, 0, 0));
+  ASSERT_NE(GetWindowRgn(Form1->Handle(), region.get()), ERROR);
+  for (const TRegionPoint& p : kRegionPoints) {
+    SCOPED_TRACE(p.Where);
+    EXPECT_EQ(PtInRegion(region.get(), p.X, p.Y) != FALSE, p.Inside) << "(" << p.X << ", " << p.Y << ")";
+  }
+}
+
+TEST_F(MainWindow, ShapeLeavesABlackRimOfPanel2) {
+  EXPECT_EQ(Form1->Shape1->Left(), 2);
+  EXPECT_EQ(Form1->Shape1->Top(), 2);
+  EXPECT_EQ(Form1->Shape1->Width(), 535);
+  EXPECT_EQ(Form1->Shape1->Height(), 200);
+}
+
+TEST_F(MainWindow, TaskbarButtonIsTheApplicationsTitledNumvox) {
+  const HWND application = Application->Handle();
+  EXPECT_EQ(WindowText(application), "Numvox");
+  EXPECT_EQ(WindowText(Form1->Handle()), "Numvox v1.1");
+  // An owned window has no button of its own.
+  EXPECT_EQ(GetWindow(Form1->Handle(), GW_OWNER), application);
+  EXPECT_FALSE(GetWindowLongPtrW(Form1->Handle(), GWL_EXSTYLE) & WS_EX_APPWINDOW);
+  const HICON icon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(application, WM_GETICON, ICON_BIG, 0)), icon);
+}
+
+TEST_F(MainWindow, TabMovesBetweenTheTwoFieldsOnly) {
+  Form1->Edit1->SetText("1");
+  struct TStep {
+    bool Shift;
+    TWinControl* Expected;
+  };
+  const TStep steps[] = {{false, Form1->Edit2}, {false, Form1->Edit1}, {true, Form1->Edit2}, {true, Form1->Edit1}};
+  for (const TStep& step : steps) {
+    PressKey(VK_TAB, step.Shift);
+    PumpMessages();
+    EXPECT_EQ(Focus(), step.Expected->Handle()) << (step.Shift ? "Shift+Tab" : "Tab") << " to " << step.Expected->Name();
+  }
+}
+
+TEST_F(MainWindow, CheckBoxSitsOnThePaleYellowWithTheOnlyHint) {
+  // The colours the check box is drawn with, asked as the button asks them.
+  UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+  const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(Form1->Panel2->Handle(), WM_CTLCOLORSTATIC,
+                                                           reinterpret_cast<WPARAM>(dc.get()),
+                                                           reinterpret_cast<LPARAM>(Form1->CheckBox1->Handle())));
+  ASSERT_NE(brush, nullptr);
+  LOGBRUSH painted{};
+  GetObjectW(brush, sizeof painted, &painted);
+  EXPECT_EQ(painted.lbColor, RGB(255, 255, 213));
+  EXPECT_EQ(GetBkColor(dc.get()), RGB(255, 255, 213));
+
+  EXPECT_EQ(Utf8(Form1->CheckBox1->Hint()),
+            "Podczas tworzenia słownej wartości kwoty\nbędzie ona automatycznie kopiowana do schowka");
+  // One tooltip window for the form, with one tool: the check box.
+  HWND tooltip = nullptr;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM found) -> BOOL {
+        wchar_t name[32] = {};
+        GetClassNameW(window, name, 32);
+        if (std::wstring_view(name) == TOOLTIPS_CLASSW) *reinterpret_cast<HWND*>(found) = window;
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&tooltip));
+  ASSERT_NE(tooltip, nullptr);
+  ASSERT_EQ(SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0), 1);
+  wchar_t text[256] = {};
+  TOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.lpszText = text;
+  ASSERT_TRUE(SendMessageW(tooltip, TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&tool)));
+  EXPECT_EQ(reinterpret_cast<HWND>(tool.uId), Form1->CheckBox1->Handle());
+  EXPECT_EQ(FromWide(text), Form1->CheckBox1->Hint());
+  // A width limit is what makes the tooltip break at the line feed.
+  EXPECT_GT(SendMessageW(tooltip, TTM_GETMAXTIPWIDTH, 0, 0), 0);
+}
+
+// Leaving the amount field: how the focus leaves, what the fields hold after.
+enum TLeave { lvTab, lvShiftTab, lvSetFocus, lvClickCheckBox };
+enum TFocusAfter { faEdit1, faEdit2, faCheckBox1 };
+
+struct TConversionCase {
+  const char* Amount;  // UTF-8
+  TLeave Leave;
+  const char* AmountAfter;
+  const char* ResultAfter;  // null: the result field keeps what it held
+  const char* Box;          // null: no message box
+  TFocusAfter FocusAfter;
+};
+
+constexpr const char* kInvalid = "Nieprawidlowa liczba";
+constexpr const char* kOutOfRange = "Kwota spoza zakresu 0,00 - 999999999999,99";
+
+const TConversionCase kConversions[] = {
+    // Converted, whichever way the focus leaves
+    {"123,45", lvTab, "123,45", "sto dwadzieścia trzy złote 45/100", nullptr, faEdit2},
+    {"1234567890,12", lvTab, "1234567890,12",
+     "jeden miliard dwieście trzydzieści cztery miliony pięćset sześćdziesiąt siedem tysięcy osiemset "
+     "dziewięćdziesiąt złotych 12/100",
+     nullptr, faEdit2},
+    {"12,345", lvShiftTab, "12,35", "dwanaście złotych 35/100", nullptr, faEdit2},
+    {"0", lvSetFocus, "0,00", "złotych 00/100", nullptr, faEdit2},
+    {"1e3", lvClickCheckBox, "1000,00", "jeden tysiąc złotych 00/100", nullptr, faCheckBox1},
+    // No number: one box, then the field is empty and has the focus back
+    {"abc", lvTab, "", nullptr, kInvalid, faEdit1},
+    {"", lvTab, "", nullptr, kInvalid, faEdit1},
+    {"", lvSetFocus, "", nullptr, kInvalid, faEdit1},
+    {"12,3,4", lvClickCheckBox, "", nullptr, kInvalid, faEdit1},
+    // Out of range: one box, the normalised amount stays, the result does not change
+    {"-5", lvTab, "-5,00", nullptr, kOutOfRange, faEdit1},
+    {"-123,45", lvSetFocus, "-123,45", nullptr, kOutOfRange, faEdit1},
+    {"1e12", lvTab, "1000000000000,00", nullptr, kOutOfRange, faEdit1},
+};
+
+TEST_F(MainWindow, LeavingTheAmountFieldConverts) {
+  const std::string previous = Cp1250("poprzedni wynik");
+  for (const TConversionCase& c : kConversions) {
+    static const char* const kLeaves[] = {"Tab", "Shift+Tab", "SetFocus", "a click on the check box"};
+    SCOPED_TRACE(std::string("amount '") + c.Amount + "', leaving by " + kLeaves[c.Leave]);
+    Form1->Edit1->SetFocus();
+    Form1->CheckBox1->SetChecked(false);
+    Form1->Edit1->SetText(Cp1250(c.Amount));
+    Form1->Edit2->SetText(previous);
+    PumpMessages();
+    TMessageBoxCatcher boxes;
+    switch (c.Leave) {
+      case lvTab: PressKey(VK_TAB); break;
+      case lvShiftTab: PressKey(VK_TAB, true); break;
+      case lvSetFocus: Form1->Edit2->SetFocus(); break;
+      case lvClickCheckBox: ClickAt(ScreenPoint(Form1->CheckBox1, 6, 8)); break;
+    }
+    PumpMessages();
+    EXPECT_EQ(Utf8(Form1->Edit1->Text()), c.AmountAfter);
+    EXPECT_EQ(Utf8(Form1->Edit2->Text()), c.ResultAfter ? c.ResultAfter : Utf8(previous));
+    if (c.Box) {
+      // Once per leaving: the box does not come back when the focus returns.
+      ASSERT_EQ(boxes.Boxes().size(), 1u);
+      EXPECT_EQ(boxes.Boxes()[0].Caption, "Blad");
+      EXPECT_EQ(boxes.Boxes()[0].Text, c.Box);
+      EXPECT_TRUE(boxes.Boxes()[0].StopIcon);
+    } else {
+      EXPECT_TRUE(boxes.Boxes().empty()) << "box: " << Utf8(boxes.Boxes()[0].Text);
+    }
+    TWinControl* const focused[] = {Form1->Edit1, Form1->Edit2, Form1->CheckBox1};
+    EXPECT_EQ(Focus(), focused[c.FocusAfter]->Handle()) << "focus should be in " << focused[c.FocusAfter]->Name();
+  }
+}
+
+TEST_F(MainWindow, ConversionKeepsTheAmountItParsed) {
+  Form1->Edit1->SetText("12,345");
+  Form1->Edit2->SetFocus();
+  PumpMessages();
+  EXPECT_DOUBLE_EQ(TForm1Access::Amount(*Form1), 12.345);
+  // A refused text leaves the last amount.
+  TMessageBoxCatcher boxes;
+  Form1->Edit1->SetFocus();
+  Form1->Edit1->SetText("abc");
+  Form1->Edit2->SetFocus();
+  PumpMessages();
+  EXPECT_DOUBLE_EQ(TForm1Access::Amount(*Form1), 12.345);
+}
+
+TEST_F(MainWindow, AnotherProgramTakingTheFocusIsNoExit) {
+  // An empty amount field would complain on every exit; a window of another
+  // kind taking the focus and giving it back must not count as one.
+  TMessageBoxCatcher boxes;
+  HWND other = CreateWindowExW(0, L"EDIT", L"", WS_POPUP | WS_VISIBLE, 0, 0, 50, 20, nullptr, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(other, nullptr);
+  SetForegroundWindow(other);
+  SetFocus(other);
+  PumpMessages();
+  DestroyWindow(other);
+  SetForegroundWindow(Form1->Handle());
+  PumpMessages();
+  EXPECT_TRUE(boxes.Boxes().empty());
+  EXPECT_EQ(Focus(), Form1->Edit1->Handle());
+}
+
+// The application's report of an exception that leaves a handler.
+struct TReportCase {
+  const char* Message;   // UTF-8
+  const char* Reported;  // null: no report
+  bool Abort;
+};
+const TReportCase kReports[] = {
+    // A full stop after a last character that sorts after '.'
+    {"Brak pamięci", "Brak pamięci.", false},
+    {"Zapis nieudany", "Zapis nieudany.", false},
+    {"Co teraz?", "Co teraz?.", false},
+    {"Kod 7", "Kod 7.", false},
+    // None after '.' itself or a character before it
+    {"Gotowe.", "Gotowe.", false},
+    {"Ups!", "Ups!", false},
+    {"Przerwano -", "Przerwano -", false},
+    {"", "", false},
+    // EAbort is silent
+    {"Anulowano", nullptr, true},
+};
+
+TEST_F(MainWindow, ExceptionFromAHandlerReachesTheReport) {
+  for (const TReportCase& c : kReports) {
+    SCOPED_TRACE(c.Message);
+    const std::string message = Cp1250(c.Message);
+    const bool abort = c.Abort;
+    Form1->Image3->OnClick = [message, abort](TObject*) {
+      if (abort) throw EAbort(message);
+      throw Exception(message);
+    };
+    TMessageBoxCatcher boxes;
+    ClickAt(ScreenPoint(Form1->Image3, 10, 10));
+    PumpMessages();
+    if (!c.Reported) {
+      EXPECT_TRUE(boxes.Boxes().empty());
+      continue;
+    }
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].Caption, "Numvox");
+    EXPECT_EQ(Utf8(boxes.Boxes()[0].Text), c.Reported);
+    EXPECT_TRUE(boxes.Boxes()[0].StopIcon);
+  }
+  // And the program goes on.
+  Form1->Edit1->SetText("2");
+  Form1->Edit2->SetFocus();
+  PumpMessages();
+  EXPECT_EQ(Utf8(Form1->Edit2->Text()), "dwa złote 00/100");
+}
+
+}  // namespace
