@@ -10,6 +10,7 @@ import argparse
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
 TITLE = "Numvox v1.1"
@@ -32,11 +33,17 @@ def run(*command, timeout=60):
 
 def probe(args):
     """The window's rectangle and its edit fields, read from outside, or None."""
-    result = run(args.wine_run, args.probe, TITLE)
-    if result.returncode != 0:
+    # Output through a file: a wineserver started by this call would hold a
+    # pipe open for as long as it runs.
+    with tempfile.TemporaryFile(mode="w+", encoding="utf-8") as output:
+        code = subprocess.run([args.wine_run, args.probe, TITLE], stdout=output, stderr=subprocess.DEVNULL,
+                              timeout=60).returncode
+        output.seek(0)
+        text = output.read()
+    if code != 0:
         return None
     rect, edits = None, []
-    for line in result.stdout.splitlines():
+    for line in text.splitlines():
         kind, _, rest = line.partition(" ")
         if kind == "RECT":
             rect = tuple(int(v) for v in rest.split())
@@ -48,7 +55,7 @@ def probe(args):
 
 def screen():
     """The whole screen as (width, height, rgb bytes), through a PPM from import."""
-    data = subprocess.run(["import", "-window", "root", "ppm:-"], capture_output=True, check=True,
+    data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], capture_output=True, check=True,
                           timeout=60).stdout
     fields, position = [], 0
     while len(fields) < 4:  # P6, width, height, maximum
@@ -88,7 +95,7 @@ def main():
         fail("no X display: run the GUI tests through ./dev test, or start Xvfb and set DISPLAY")
 
     before = screen()
-    program = subprocess.Popen([args.wine_run, args.exe])
+    program = subprocess.Popen([args.wine_run, args.exe], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         deadline = time.monotonic() + 90
         found = None
