@@ -130,23 +130,28 @@ void TForm::Close() {
   if (Application->MainForm() == this) Application->Terminate();
 }
 
+namespace {
+
+struct TDisabledWindows {
+  HWND Self;
+  std::vector<HWND> Windows;
+};
+
+BOOL CALLBACK DisableWindow(HWND window, LPARAM data) {
+  auto* disabled = reinterpret_cast<TDisabledWindows*>(data);
+  if (window != disabled->Self && IsWindowVisible(window) && IsWindowEnabled(window)) {
+    EnableWindow(window, FALSE);
+    disabled->Windows.push_back(window);
+  }
+  return TRUE;
+}
+
+}  // namespace
+
 TModalResult TForm::ShowModal() {
   // The other windows of the program take no input meanwhile.
-  struct TDisabled {
-    HWND Self;
-    std::vector<HWND> Windows;
-  } disabled{Handle(), {}};
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM data) -> BOOL {
-        auto* d = reinterpret_cast<TDisabled*>(data);
-        if (window != d->Self && IsWindowVisible(window) && IsWindowEnabled(window)) {
-          EnableWindow(window, FALSE);
-          d->Windows.push_back(window);
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&disabled));
+  TDisabledWindows disabled{Handle(), {}};
+  EnumThreadWindows(GetCurrentThreadId(), DisableWindow, reinterpret_cast<LPARAM>(&disabled));
   auto restore = [&disabled] {
     for (HWND window : disabled.Windows) EnableWindow(window, TRUE);
   };

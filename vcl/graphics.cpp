@@ -101,19 +101,18 @@ HFONT TFont::Handle() const {
 
 namespace {
 
+int CALLBACK FaceFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+  *reinterpret_cast<bool*>(found) = true;
+  return 0;
+}
+
 bool FaceInstalled(const std::wstring& face) {
   TWindowDcGuard screen(nullptr);
   LOGFONTW wanted{};
   wanted.lfCharSet = DEFAULT_CHARSET;
   face.copy(wanted.lfFaceName, LF_FACESIZE - 1);
   bool found = false;
-  EnumFontFamiliesExW(
-      screen.Dc(), &wanted,
-      [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) -> int {
-        *reinterpret_cast<bool*>(found) = true;
-        return 0;
-      },
-      reinterpret_cast<LPARAM>(&found), 0);
+  EnumFontFamiliesExW(screen.Dc(), &wanted, FaceFound, reinterpret_cast<LPARAM>(&found), 0);
   return found;
 }
 

@@ -83,23 +83,25 @@ LRESULT CALLBACK TMessageBoxCatcher::Hook(int code, WPARAM wParam, LPARAM lParam
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+namespace {
+
+BOOL CALLBACK DescribeDialog(HWND window, LPARAM data) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  if (process == GetCurrentProcessId() && IsWindowVisible(window) && IsDialog(window)) {
+    const TShownBox box = ReadMessageBox(window);
+    auto& text = *reinterpret_cast<std::string*>(data);
+    text += (text.empty() ? "" : "; ") + ("'" + Utf8(box.Caption) + "': '" + Utf8(box.Text) + "'");
+  }
+  return TRUE;
+}
+
+}  // namespace
+
 std::string DescribeOpenDialogs() {
-  struct TFound {
-    std::string Text;
-  } found;
-  EnumWindows(
-      [](HWND window, LPARAM data) -> BOOL {
-        DWORD process = 0;
-        GetWindowThreadProcessId(window, &process);
-        if (process == GetCurrentProcessId() && IsWindowVisible(window) && IsDialog(window)) {
-          const TShownBox box = ReadMessageBox(window);
-          auto& text = reinterpret_cast<TFound*>(data)->Text;
-          text += (text.empty() ? "" : "; ") + ("'" + Utf8(box.Caption) + "': '" + Utf8(box.Text) + "'");
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&found));
-  return found.Text;
+  std::string found;
+  EnumWindows(DescribeDialog, reinterpret_cast<LPARAM>(&found));
+  return found;
 }
 
 namespace {

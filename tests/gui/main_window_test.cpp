@@ -150,6 +150,13 @@ TEST_F(MainWindow, TabMovesBetweenTheTwoFieldsOnly) {
   }
 }
 
+BOOL CALLBACK FindTooltip(HWND window, LPARAM found) {
+  wchar_t name[32] = {};
+  GetClassNameW(window, name, 32);
+  if (std::wstring_view(name) == TOOLTIPS_CLASSW) *reinterpret_cast<HWND*>(found) = window;
+  return TRUE;
+}
+
 TEST_F(MainWindow, CheckBoxSitsOnThePaleYellowWithTheOnlyHint) {
   // The colours the check box is drawn with, asked as the button asks them.
   UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
@@ -166,15 +173,7 @@ TEST_F(MainWindow, CheckBoxSitsOnThePaleYellowWithTheOnlyHint) {
             "Podczas tworzenia słownej wartości kwoty\nbędzie ona automatycznie kopiowana do schowka");
   // One tooltip window for the form, with one tool: the check box.
   HWND tooltip = nullptr;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM found) -> BOOL {
-        wchar_t name[32] = {};
-        GetClassNameW(window, name, 32);
-        if (std::wstring_view(name) == TOOLTIPS_CLASSW) *reinterpret_cast<HWND*>(found) = window;
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&tooltip));
+  EnumThreadWindows(GetCurrentThreadId(), FindTooltip, reinterpret_cast<LPARAM>(&tooltip));
   ASSERT_NE(tooltip, nullptr);
   ASSERT_EQ(SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0), 1);
   wchar_t text[256] = {};

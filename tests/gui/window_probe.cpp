@@ -29,6 +29,13 @@ std::wstring Wide(const char* utf8) {
   return wide;
 }
 
+BOOL CALLBACK CollectEdit(HWND child, LPARAM found) {
+  wchar_t name[16] = {};
+  GetClassNameW(child, name, 16);
+  if (_wcsicmp(name, L"Edit") == 0) reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
+  return TRUE;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,15 +52,7 @@ int main(int argc, char** argv) {
   GetWindowRect(window, &r);
   std::printf("RECT %ld %ld %ld %ld\n", r.left, r.top, r.right, r.bottom);
   std::vector<HWND> edits;
-  EnumChildWindows(
-      window,
-      [](HWND child, LPARAM found) -> BOOL {
-        wchar_t name[16] = {};
-        GetClassNameW(child, name, 16);
-        if (_wcsicmp(name, L"Edit") == 0) reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&edits));
+  EnumChildWindows(window, CollectEdit, reinterpret_cast<LPARAM>(&edits));
   for (HWND edit : edits) {
     wchar_t text[4096] = {};
     DWORD_PTR copied = 0;
