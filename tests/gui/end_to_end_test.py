@@ -8,6 +8,7 @@ programs run through the build's wine_run.sh."""
 
 import argparse
 import os
+import signal
 import subprocess
 import sys
 import tempfile
@@ -33,8 +34,6 @@ def run(*command, timeout=60):
 
 def probe(args):
     """The window's rectangle and its edit fields, read from outside, or None."""
-    # Output through a file: a wineserver started by this call would hold a
-    # pipe open for as long as it runs.
     with tempfile.TemporaryFile(mode="w+", encoding="utf-8") as output:
         code = subprocess.run([args.wine_run, args.probe, TITLE], stdout=output, stderr=subprocess.DEVNULL,
                               timeout=60).returncode
@@ -95,7 +94,8 @@ def main():
         fail("no X display: run the GUI tests through ./dev test, or start Xvfb and set DISPLAY")
 
     before = screen()
-    program = subprocess.Popen([args.wine_run, args.exe], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    program = subprocess.Popen([args.wine_run, args.exe], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                               start_new_session=True)
     try:
         deadline = time.monotonic() + 90
         found = None
@@ -168,7 +168,8 @@ def main():
         print("PASS")
     finally:
         if program.poll() is None:
-            program.kill()
+            # The wrapper, Wine's loader and the program share a session.
+            os.killpg(program.pid, signal.SIGKILL)
             program.wait()
 
 

@@ -80,6 +80,10 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   long seconds = 60;
   if (const char* limit = std::getenv("NUMVOX_WATCHDOG_SECONDS")) seconds = std::strtol(limit, nullptr, 10);
-  testing::UnitTest::GetInstance()->listeners().Append(new TWatchdog(std::chrono::seconds(seconds)));
-  return RUN_ALL_TESTS();
+  testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
+  auto* watchdog = new TWatchdog(std::chrono::seconds(seconds));
+  listeners.Append(watchdog);
+  const int result = RUN_ALL_TESTS();
+  delete listeners.Release(watchdog);
+  return result;
 }
