@@ -95,9 +95,19 @@ void TApplication::ProcessMessages() {
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) ProcessMessage(message);
 }
 
-void TApplication::Minimize() { ShowWindow(Handle(), SW_MINIMIZE); }
+// The forms are owned by the application's window. Windows hides owned
+// windows with their minimised owner by itself, Wine does not: hidden and
+// shown here, as one.
+void TApplication::Minimize() {
+  ShowOwnedPopups(Handle(), FALSE);
+  ShowWindow(Handle(), SW_MINIMIZE);
+}
 
-void TApplication::Restore() { ShowWindow(Handle(), SW_RESTORE); }
+void TApplication::Restore() {
+  ShowWindow(Handle(), SW_RESTORE);
+  ShowOwnedPopups(Handle(), TRUE);
+  if (FMainForm && FMainForm->HandleAllocated()) SetActiveWindow(FMainForm->Handle());
+}
 
 int TApplication::MessageBox(const std::string& text, const std::string& caption, UINT flags) {
   HWND owner = GetActiveWindow();
@@ -133,6 +143,17 @@ LRESULT TApplication::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       if (FMainForm) FMainForm->Close();
       return 0;
+    case WM_SYSCOMMAND:
+      // From the taskbar button's menu, or a click on it.
+      if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+        Minimize();
+        return 0;
+      }
+      if ((wParam & 0xFFF0) == SC_RESTORE) {
+        Restore();
+        return 0;
+      }
+      break;
     case WM_SETFOCUS:
       // Restored from the taskbar: the main form takes the focus on.
       if (FMainForm && FMainForm->HandleAllocated() && IsWindowVisible(FMainForm->Handle()) &&

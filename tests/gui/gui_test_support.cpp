@@ -1,5 +1,10 @@
 #include "gui_test_support.h"
 
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <iterator>
+
 #include "vcl/application.h"
 #include "vcl/win_text.h"
 
@@ -137,6 +142,59 @@ void PressKey(WORD virtualKey, bool withShift) {
   inputs.push_back(Key(virtualKey, true));
   if (withShift) inputs.push_back(Key(VK_SHIFT, true));
   Send(inputs);
+}
+
+void PressChord(std::initializer_list<WORD> keys) {
+  std::vector<INPUT> inputs;
+  for (WORD key : keys) inputs.push_back(Key(key, false));
+  for (auto it = std::rbegin(keys); it != std::rend(keys); ++it) inputs.push_back(Key(*it, true));
+  Send(inputs);
+}
+
+void DragFromTo(POINT from, POINT to, TDragButton button) {
+  static constexpr DWORD kDown[] = {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_MIDDLEDOWN};
+  static constexpr DWORD kUp[] = {MOUSEEVENTF_LEFTUP, MOUSEEVENTF_RIGHTUP, MOUSEEVENTF_MIDDLEUP};
+  Send({Mouse(from, MOUSEEVENTF_MOVE), Mouse(from, kDown[button])});
+  PumpMessages();
+  constexpr int kSteps = 4;
+  for (int i = 1; i <= kSteps; ++i) {
+    const POINT p{from.x + (to.x - from.x) * i / kSteps, from.y + (to.y - from.y) * i / kSteps};
+    Send({Mouse(p, MOUSEEVENTF_MOVE)});
+    PumpMessages();
+  }
+  Send({Mouse(to, kUp[button])});
+  PumpMessages();
+}
+
+std::wstring ClipboardUnicode() {
+  // Another program may hold the clipboard for a moment.
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    if (!OpenClipboard(nullptr)) {
+      Sleep(20);
+      continue;
+    }
+    std::wstring text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT))
+      if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+        text = chars;
+        GlobalUnlock(data);
+      }
+    CloseClipboard();
+    return text;
+  }
+  ADD_FAILURE() << "the clipboard stayed locked";
+  return {};
+}
+
+void SetClipboardUnicode(const std::wstring& text) {
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+  ASSERT_NE(memory, nullptr);
+  std::memcpy(GlobalLock(memory), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+  GlobalUnlock(memory);
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  if (!SetClipboardData(CF_UNICODETEXT, memory)) GlobalFree(memory);
+  CloseClipboard();
 }
 
 void ClickAt(POINT screen, bool rightButton) {

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,15 @@ TShownBox ReadMessageBox(HWND box);
 // "'Blad': 'Nieprawidlowa liczba'; ..." for the dialogs of this process still open.
 std::string DescribeOpenDialogs();
 
-// Real input through the system (SendInput), as a user would give it.
+// Real input through the system (SendInput), as a user would give it; the
+// messages it causes are pumped.
 void PressKey(WORD virtualKey, bool withShift = false);
+// Keys pressed in order and released in reverse: {VK_CONTROL, 'C'}.
+void PressChord(std::initializer_list<WORD> keys);
 void ClickAt(POINT screen, bool rightButton = false);
+enum TDragButton { dbLeft, dbRight, dbMiddle };
+void DragFromTo(POINT from, POINT to, TDragButton button);
+
+// The clipboard's Unicode text (empty when there is none), and setting it.
+std::wstring ClipboardUnicode();
+void SetClipboardUnicode(const std::wstring& text);

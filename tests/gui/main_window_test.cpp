@@ -7,37 +7,10 @@
 
 #include <string>
 
-#include "gui_test_support.h"
-#include "ui/numvox_.h"
+#include "main_window_fixture.h"
 #include "vcl/win_text.h"
 
-struct TForm1Access {
-  static double Amount(const TForm1& form) { return form.FAmount; }
-  static POINT DragAnchor(const TForm1& form) { return {form.FDragX, form.FDragY}; }
-};
-
 namespace {
-
-class MainWindow : public testing::Test {
- protected:
-  void SetUp() override {
-    Application->Initialize();
-    Application->SetTitle("Numvox");
-    Application->CreateForm(Form1);
-    ASSERT_NE(Form1, nullptr);
-    Form1->Show();
-    PumpMessages();
-  }
-
-  void TearDown() override {
-    delete Form1;
-    Form1 = nullptr;
-    PumpMessages();
-  }
-
-  static HWND Focus() { return GetFocus(); }
-  static POINT ScreenPoint(TControl* control, int x, int y) { return control->ClientToScreen({x, y}); }
-};
 
 TEST_F(MainWindow, OpensEmptyWithTheCaretInTheAmountField) {
   EXPECT_EQ(Focus(), Form1->Edit1->Handle());

@@ -1,0 +1,190 @@
+// The main window's interaction: dragging by the body, the Enter key, the
+// copy command with its menu and shortcut, auto-copy, minimise.
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "main_window_fixture.h"
+#include "vcl/win_text.h"
+
+namespace {
+
+std::string ClipboardUtf8() { return Utf8(FromWide(ClipboardUnicode())); }
+
+// Where a drag starts, with which button, and whether it moves the window.
+struct TDragCase {
+  const char* Where;
+  TControl* (*Control)();
+  int X, Y;  // in the control
+  TDragButton Button;
+  bool Moves;
+};
+
+const TDragCase kDrags[] = {
+    // The drag surfaces, with the left button
+    {"ellipse", []() -> TControl* { return Form1->Shape1; }, 40, 100, dbLeft, true},
+    {"label KWOTA:", []() -> TControl* { return Form1->Label1; }, 10, 8, dbLeft, true},
+    {"label PODANA NUMVOX :", []() -> TControl* { return Form1->Label2; }, 20, 8, dbLeft, true},
+    {"black rim", []() -> TControl* { return Form1->Panel2; }, 1, 102, dbLeft, true},
+    // Other buttons never move it
+    {"ellipse, right button", []() -> TControl* { return Form1->Shape1; }, 40, 100, dbRight, false},
+    {"ellipse, middle button", []() -> TControl* { return Form1->Shape1; }, 40, 100, dbMiddle, false},
+    // Controls that are no drag surface
+    {"amount field", []() -> TControl* { return Form1->Edit1; }, 20, 10, dbLeft, false},
+    {"result field", []() -> TControl* { return Form1->Edit2; }, 20, 10, dbLeft, false},
+    {"check box", []() -> TControl* { return Form1->CheckBox1; }, 60, 8, dbLeft, false},
+};
+
+TEST_F(MainWindow, DraggingTheBodyMovesTheWindow) {
+  Form1->Edit1->SetText("1");  // leaving the field must not stop on a message box
+  for (const TDragCase& c : kDrags) {
+    SCOPED_TRACE(c.Where);
+    const int left = Form1->Left();
+    const int top = Form1->Top();
+    const POINT from = ScreenPoint(c.Control(), c.X, c.Y);
+    DragFromTo(from, {from.x + 30, from.y + 20}, c.Button);
+    RECT window;
+    GetWindowRect(Form1->Handle(), &window);
+    EXPECT_EQ(window.left - left, c.Moves ? 30 : 0);
+    EXPECT_EQ(window.top - top, c.Moves ? 20 : 0);
+    EXPECT_EQ(Form1->Left(), window.left);
+    EXPECT_EQ(Form1->Top(), window.top);
+    // Back where it was, for the next row.
+    Form1->SetBounds(left, top, Form1->Width(), Form1->Height());
+    PumpMessages();
+  }
+}
+
+TEST_F(MainWindow, EnterConvertsAndKeepsTheFocus) {
+  Form1->Edit1->SetText("2000");
+  PressKey(VK_RETURN);
+  PumpMessages();
+  EXPECT_EQ(Utf8(Form1->Edit1->Text()), "2000,00");
+  EXPECT_EQ(Utf8(Form1->Edit2->Text()), "dwa tysiące złotych 00/100");
+  EXPECT_EQ(Focus(), Form1->Edit1->Handle());
+  // Leaving afterwards converts the normalised text to the same words.
+  Form1->Edit2->SetText("");
+  PressKey(VK_TAB);
+  PumpMessages();
+  EXPECT_EQ(Utf8(Form1->Edit1->Text()), "2000,00");
+  EXPECT_EQ(Utf8(Form1->Edit2->Text()), "dwa tysiące złotych 00/100");
+}
+
+TEST_F(MainWindow, CtrlCInTheResultCopiesAllOfIt) {
+  Form1->Edit1->SetText("123,45");
+  Form1->Edit2->SetFocus();
+  PumpMessages();
+  Form1->Edit2->SetSelection(4, 6);  // "dwadzi"
+  PressChord({VK_CONTROL, 'C'});
+  PumpMessages();
+  EXPECT_EQ(ClipboardUtf8(), "sto dwadzieścia trzy złote 45/100");
+  EXPECT_EQ(Form1->Edit2->SelStart(), 0);
+  EXPECT_EQ(Form1->Edit2->SelLength(), static_cast<int>(Form1->Edit2->Text().size()));
+  // The narrow text is there too, in Windows-1250.
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  const auto* narrow = static_cast<const char*>(GlobalLock(GetClipboardData(CF_TEXT)));
+  const std::string text = narrow ? narrow : "";
+  GlobalUnlock(GetClipboardData(CF_TEXT));
+  CloseClipboard();
+  EXPECT_EQ(text, Form1->Edit2->Text());
+}
+
+TEST_F(MainWindow, CtrlCInTheAmountFieldCopiesItsSelectionOnly) {
+  SetClipboardUnicode(L"przedtem");
+  Form1->Edit1->SetText("123,45");
+  Form1->Edit1->SetSelection(0, 3);
+  PressChord({VK_CONTROL, 'C'});
+  PumpMessages();
+  EXPECT_EQ(ClipboardUtf8(), "123");
+  EXPECT_EQ(Focus(), Form1->Edit1->Handle());
+}
+
+struct TShownMenu {
+  int Items = -1;
+  std::wstring Text;
+};
+TShownMenu TheShownMenu;
+
+void CALLBACK ReadAndCloseMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+  if (HMENU menu = TPopupMenu::ShownMenu()) {
+    TheShownMenu.Items = GetMenuItemCount(menu);
+    wchar_t text[128] = {};
+    GetMenuStringW(menu, 0, text, 128, MF_BYPOSITION);
+    TheShownMenu.Text = text;
+    KillTimer(nullptr, timer);
+    EndMenu();
+  }
+}
+
+TEST_F(MainWindow, ResultFieldHasTheCopyMenuWithItsShortcut) {
+  Form1->Edit1->SetText("5");
+  Form1->Edit2->SetFocus();
+  PumpMessages();
+  // The menu runs its own loop; a timer looks at it there and closes it.
+  const UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadAndCloseMenu);
+  ClickAt(ScreenPoint(Form1->Edit2, 30, 10), true);
+  PumpMessages();
+  KillTimer(nullptr, timer);
+  EXPECT_EQ(TheShownMenu.Items, 1);
+  EXPECT_EQ(Utf8(FromWide(TheShownMenu.Text)), "Kopiuj do schowka\tCtrl+C");
+}
+
+// Auto-copy: what the clipboard holds after a conversion with the box ticked.
+struct TAutoCopyCase {
+  const char* Amount;
+  const char* Clipboard;  // null: unchanged
+};
+const TAutoCopyCase kAutoCopies[] = {
+    {"12,345", "dwanaście złotych 35/100"},
+    {"1000000,01", "jeden milion złotych 01/100"},
+    {"abc", nullptr},
+    {"-5", nullptr},
+};
+
+TEST_F(MainWindow, AutoCopyCopiesEveryFinishedConversion) {
+  // Ticking the box copies nothing by itself.
+  SetClipboardUnicode(L"przedtem");
+  Form1->Edit1->SetText("7");
+  ClickAt(ScreenPoint(Form1->CheckBox1, 6, 8));
+  PumpMessages();
+  ASSERT_TRUE(Form1->CheckBox1->Checked());
+  EXPECT_EQ(ClipboardUtf8(), "przedtem");
+  for (const TAutoCopyCase& c : kAutoCopies) {
+    SCOPED_TRACE(c.Amount);
+    SetClipboardUnicode(L"przedtem");
+    Form1->Edit1->SetFocus();
+    Form1->Edit1->SetText(Cp1250(c.Amount));
+    PumpMessages();
+    TMessageBoxCatcher boxes;
+    PressKey(VK_TAB);
+    PumpMessages();
+    EXPECT_EQ(ClipboardUtf8(), c.Clipboard ? c.Clipboard : "przedtem");
+  }
+}
+
+TEST_F(MainWindow, MinimiseHidesTheWindowBehindItsTaskbarButton) {
+  const POINT at{Form1->Left(), Form1->Top()};
+  ClickAt(ScreenPoint(Form1->Image2, 10, 10));
+  PumpMessages();
+  EXPECT_TRUE(IsIconic(Application->Handle()));
+  EXPECT_FALSE(IsWindowVisible(Form1->Handle()));
+  // A click on the taskbar button.
+  SendMessageW(Application->Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+  PumpMessages();
+  EXPECT_FALSE(IsIconic(Application->Handle()));
+  EXPECT_TRUE(IsWindowVisible(Form1->Handle()));
+  EXPECT_EQ(Form1->Left(), at.x);
+  EXPECT_EQ(Form1->Top(), at.y);
+}
+
+TEST_F(MainWindow, CloseButtonEndsTheProgram) {
+  ClickAt(ScreenPoint(Form1->Image1, 10, 10));
+  PumpMessages();
+  EXPECT_TRUE(Application->Terminated());
+  EXPECT_FALSE(IsWindowVisible(Form1->Handle()));
+}
+
+}  // namespace
