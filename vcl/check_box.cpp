@@ -21,8 +21,7 @@ void TCheckBox::HandleCreated() {
 }
 
 bool TCheckBox::Checked() const {
-  auto* self = const_cast<TCheckBox*>(this);
-  if (self->HandleAllocated()) return SendMessageW(self->Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  if (HWND window = ExistingHandle()) return SendMessageW(window, BM_GETCHECK, 0, 0) == BST_CHECKED;
   return FChecked;
 }
 

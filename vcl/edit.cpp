@@ -30,16 +30,15 @@ void TEdit::SetReadOnly(bool value) {
 
 int TEdit::SelStart() const {
   DWORD start = 0;
-  if (auto* self = const_cast<TEdit*>(this); self->HandleAllocated())
-    SendMessageW(self->Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+  if (HWND window = ExistingHandle()) SendMessageW(window, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
   return static_cast<int>(start);
 }
 
 int TEdit::SelLength() const {
   DWORD start = 0;
   DWORD end = 0;
-  if (auto* self = const_cast<TEdit*>(this); self->HandleAllocated())
-    SendMessageW(self->Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  if (HWND window = ExistingHandle())
+    SendMessageW(window, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   return static_cast<int>(end - start);
 }
 

@@ -19,6 +19,7 @@ int ScreenPixelsPerInch() {
 TForm::TForm(TComponent* owner) : TWinControl(owner) {
   SetVisible(false);
   SetColor(clBtnFace);
+  SetParentFont(false);
 }
 
 TForm::~TForm() {
@@ -223,7 +224,7 @@ bool TForm::PreviewKey(const MSG& message) {
     return true;
   }
   // The popup menu's shortcuts work while its control has the focus.
-  auto* focused = dynamic_cast<TControl*>(dynamic_cast<TWinControl*>(WindowObjectOf(message.hwnd)));
+  auto* focused = dynamic_cast<TControl*>(WindowObjectOf(message.hwnd));
   if (focused && focused->PopupMenu()) {
     const TShortCut shortCut = ShortCutOf(static_cast<WORD>(message.wParam), shift);
     if (TMenuItem* item = focused->PopupMenu()->FindShortCut(shortCut)) {

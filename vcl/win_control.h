@@ -86,6 +86,8 @@ class TWinControl : public TControl, public TWindowObject {
   void SetEnabled(bool enabled) override;
 
   bool IsStandardControl() const noexcept { return FDefWindowProc != nullptr; }
+  // The window if it exists, without creating it.
+  HWND ExistingHandle() const noexcept { return FHandle; }
 
  private:
   friend class TControl;
