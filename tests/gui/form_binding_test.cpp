@@ -25,6 +25,12 @@ class TProbeForm : public TForm {
   }
   void Edit1Exit(TObject* Sender) { Events.push_back("Edit1Exit:" + static_cast<TComponent*>(Sender)->Name()); }
   void Panel1MouseDown(TObject*, TMouseButton, TShiftState, int, int) { Events.push_back("Panel1MouseDown"); }
+  void Panel1Click(TObject*) {
+    Events.push_back("Panel1Click");
+    Close();
+  }
+  void Label1MouseEnter(TObject*) { Events.push_back("Label1MouseEnter"); }
+  void Label1MouseLeave(TObject*) { Events.push_back("Label1MouseLeave"); }
 
   std::vector<std::string> Events;
   static inline bool ThrowInCreate = false;
@@ -41,6 +47,9 @@ class TProbeForm : public TForm {
         HandlerSlot<&TProbeForm::FormCreate>("FormCreate"),
         HandlerSlot<&TProbeForm::Edit1Exit>("Edit1Exit"),
         HandlerSlot<&TProbeForm::Panel1MouseDown>("Panel1MouseDown"),
+        HandlerSlot<&TProbeForm::Panel1Click>("Panel1Click"),
+        HandlerSlot<&TProbeForm::Label1MouseEnter>("Label1MouseEnter"),
+        HandlerSlot<&TProbeForm::Label1MouseLeave>("Label1MouseLeave"),
     };
     static const TTextSlot kTexts[] = {{"AuthorName", "Jan Kowalski"}};
     static const TFormClass kClass{"TProbeForm", kComponents, kHandlers, kTexts};
@@ -166,6 +175,67 @@ TEST_F(FormBinding, ExceptionInOnCreateIsReportedAndTheFormStillCreated) {
   EXPECT_EQ(boxes.Boxes()[0].Text, "Brak zasobu.");
   EXPECT_TRUE(form.HandleAllocated());
   EXPECT_TRUE(IsWindow(form.Edit1->Handle()));
+}
+
+// A modal form over another window: the other takes no input meanwhile,
+// the pointer entering and leaving a drawn control is seen, and Close ends
+// ShowModal with mrCancel.
+constexpr std::string_view kModalLayout =
+    "object Probe: TProbeForm\n"
+    "  ClientWidth = 300\n"
+    "  ClientHeight = 120\n"
+    "  BorderStyle = bsNone\n"
+    "  Position = poScreenCenter\n"
+    "  object Panel1: TPanel\n"
+    "    Align = alClient\n"
+    "    OnClick = Panel1Click\n"
+    "    object Edit1: TEdit\n"
+    "      Left = 10\n"
+    "      Top = 10\n"
+    "    end\n"
+    "    object Label1: TLabel\n"
+    "      Left = 20\n"
+    "      Top = 60\n"
+    "      Caption = AuthorName\n"
+    "      OnMouseEnter = Label1MouseEnter\n"
+    "      OnMouseLeave = Label1MouseLeave\n"
+    "    end\n"
+    "  end\n"
+    "end\n";
+
+struct TModalScript {
+  TProbeForm* Form = nullptr;
+  HWND Other = nullptr;
+  int Step = 0;
+  bool OtherEnabledMeanwhile = true;
+} TheScript;
+
+void CALLBACK NextModalStep(HWND, UINT, UINT_PTR, DWORD) {
+  TModalScript& s = TheScript;
+  if (!IsWindowVisible(s.Form->Handle())) return;
+  s.OtherEnabledMeanwhile = s.OtherEnabledMeanwhile && IsWindowEnabled(s.Other);
+  switch (s.Step++) {
+    // Onto the label, with a right click that is no OnClick.
+    case 0: ClickAt(s.Form->Label1->ClientToScreen({5, 5}), /*rightButton=*/true); break;
+    // Off it, with a click on the panel that closes the form.
+    case 1: ClickAt(s.Form->Panel1->ClientToScreen({250, 100})); break;
+  }
+}
+
+TEST_F(FormBinding, ModalFormTakesTheInputUntilItCloses) {
+  TProbeForm other(Application, kLayout);
+  other.Show();
+  TProbeForm form(Application, kModalLayout);
+  form.Events.clear();
+  TheScript = {&form, other.Handle(), 0, true};
+  const UINT_PTR timer = SetTimer(nullptr, 0, 200, NextModalStep);
+  const TModalResult result = form.ShowModal();
+  KillTimer(nullptr, timer);
+  EXPECT_EQ(result, mrCancel);
+  EXPECT_FALSE(IsWindowVisible(form.Handle()));
+  EXPECT_FALSE(TheScript.OtherEnabledMeanwhile);
+  EXPECT_TRUE(IsWindowEnabled(other.Handle()));
+  EXPECT_EQ(form.Events, (std::vector<std::string>{"Label1MouseEnter", "Label1MouseLeave", "Panel1Click"}));
 }
 
 }  // namespace
