@@ -3,12 +3,14 @@
 #include <cassert>
 #include <string_view>
 
-#include "verbalise/cp1250.h"
+#include "verbalise/numeral_words.h"
 
 namespace {
 
-using TWord = cp1250::TLiteral<28>;
-consteval TWord W(std::u8string_view utf8) { return TWord(utf8); }
+using numerals::TWord;
+using numerals::W;
+using numerals::kHundreds;
+using numerals::kTens;
 
 constexpr int kMagnitudes = 4;
 
@@ -54,16 +56,7 @@ constexpr TWord kUnits[kMagnitudes][10] = {
 constexpr TWord kJedenAfterTens[kMagnitudes] = {
     W(u8"jeden złotych "), W(u8"jeden tysięcy "), W(u8"jeden milionów "), W(u8"jeden miliardów ")};
 
-constexpr TWord kTens[10] = {
-    W(u8""),              W(u8""),
-    W(u8"dwadzieścia "),  W(u8"trzydzieści "),   W(u8"czterdzieści "),   W(u8"pięćdziesiąt "),
-    W(u8"sześćdziesiąt "), W(u8"siedemdziesiąt "), W(u8"osiemdziesiąt "), W(u8"dziewięćdziesiąt "),
-};
 
-constexpr TWord kHundreds[10] = {
-    W(u8""),         W(u8"sto "),      W(u8"dwieście "), W(u8"trzysta "),  W(u8"czterysta "),
-    W(u8"pięćset "), W(u8"sześćset "), W(u8"siedemset "), W(u8"osiemset "), W(u8"dziewięćset "),
-};
 
 // Whether an all-zero group says nothing: thousands and millions vanish inside
 // a larger amount (1 000 000 is not "jeden milion tysięcy"); the zloty and

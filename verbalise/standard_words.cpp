@@ -4,12 +4,14 @@
 #include <iterator>
 #include <string_view>
 
-#include "verbalise/cp1250.h"
+#include "verbalise/numeral_words.h"
 
 namespace {
 
-using TWord = cp1250::TLiteral<20>;
-consteval TWord W(std::u8string_view utf8) { return TWord(utf8); }
+using numerals::TWord;
+using numerals::W;
+using numerals::kHundreds;
+using numerals::kTens;
 
 // A noun in the three forms that a number calls for.
 struct TNoun {
@@ -43,16 +45,7 @@ constexpr TWord kTeens[10] = {
     W(u8"osiemnaście "),  W(u8"dziewiętnaście "),
 };
 
-constexpr TWord kTens[10] = {
-    W(u8""),               W(u8""),
-    W(u8"dwadzieścia "),   W(u8"trzydzieści "),    W(u8"czterdzieści "),  W(u8"pięćdziesiąt "),
-    W(u8"sześćdziesiąt "), W(u8"siedemdziesiąt "), W(u8"osiemdziesiąt "), W(u8"dziewięćdziesiąt "),
-};
 
-constexpr TWord kHundreds[10] = {
-    W(u8""),         W(u8"sto "),      W(u8"dwieście "),  W(u8"trzysta "),  W(u8"czterysta "),
-    W(u8"pięćset "), W(u8"sześćset "), W(u8"siedemset "), W(u8"osiemset "), W(u8"dziewięćset "),
-};
 
 void Prepend(std::string& text, const TWord& word) { text.insert(0, word.View()); }
 
