@@ -56,8 +56,6 @@ constexpr TWord kUnits[kMagnitudes][10] = {
 constexpr TWord kJedenAfterTens[kMagnitudes] = {
     W(u8"jeden złotych "), W(u8"jeden tysięcy "), W(u8"jeden milionów "), W(u8"jeden miliardów ")};
 
-
-
 // Whether an all-zero group says nothing: thousands and millions vanish inside
 // a larger amount (1 000 000 is not "jeden milion tysięcy"); the zloty and
 // billions groups always name their noun.

@@ -45,8 +45,6 @@ constexpr TWord kTeens[10] = {
     W(u8"osiemnaście "),  W(u8"dziewiętnaście "),
 };
 
-
-
 void Prepend(std::string& text, const TWord& word) { text.insert(0, word.View()); }
 
 // The hundreds digit never matters, except that 101 is no longer "one".
