@@ -1,6 +1,7 @@
 #include "vcl/application.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include "vcl/form.h"
 #include "vcl/win_error.h"
@@ -115,6 +116,12 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
   // The wide function with converted text, so the Polish letters show
   // whatever the system's ANSI code page is.
   return ::MessageBoxW(owner, ToWide(text).c_str(), ToWide(caption).c_str(), flags);
+}
+
+HINSTANCE TApplication::ShellExecuteA(HWND owner, const char* verb, const char* file, const char* parameters,
+                                      const char* directory, int show) {
+  if (ShellExecuteHook) return ShellExecuteHook(owner, verb, file, parameters, directory, show);
+  return ::ShellExecuteA(owner, verb, file, parameters, directory, show);
 }
 
 void TApplication::ShowException(const Exception& e) {

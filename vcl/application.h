@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "vcl/component.h"
@@ -58,6 +59,14 @@ class TApplication : public TComponent, public TWindowObject {
   void ShowException(const Exception& e);
   // Reports the exception being handled; EAbort stays silent. For catch blocks.
   void HandleException() noexcept;
+
+  // The shell's ShellExecuteA, through ShellExecuteHook when a test has set
+  // one, so that a test sees what the program hands to the shell.
+  HINSTANCE ShellExecuteA(HWND owner, const char* verb, const char* file, const char* parameters,
+                          const char* directory, int show);
+  using TShellExecute = std::function<HINSTANCE(HWND owner, const char* verb, const char* file,
+                                                const char* parameters, const char* directory, int show)>;
+  TShellExecute ShellExecuteHook;
 
   HWND Handle();
   HICON Icon();

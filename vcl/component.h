@@ -69,8 +69,13 @@ class TComponent : public TObject {
   enum TEventBinding { ebBound, ebUnknownEvent, ebWrongHandler };
   virtual TEventBinding SetEvent(std::string_view event, const TEventHandler& handler);
 
+  // From its creation by a layout until Loaded, a component receives its
+  // properties one at a time: what depends on several of them (a label's
+  // size on its caption, font, alignment and wrapping) waits for them all.
+  bool Loading() const noexcept { return FLoading; }
+  void BeginLoading() noexcept { FLoading = true; }
   // Called once the whole layout has been applied.
-  virtual void Loaded() {}
+  virtual void Loaded() { FLoading = false; }
 
  protected:
   // Deletes the owned components, last created first; derived destructors
@@ -94,4 +99,5 @@ class TComponent : public TObject {
   TComponent* FOwner;
   std::string FName;
   std::vector<TComponent*> FComponents;
+  bool FLoading = false;
 };

@@ -57,6 +57,7 @@ class TFormBinder {
       if (FForm.FindComponent(child.Name))
         ThrowLayoutError(FSource, child.Line, "component " + child.Name + " appears twice");
       TComponent* component = slot->Create(FForm);
+      component->BeginLoading();
       component->SetName(child.Name);
       Place(*component, parent, child);
       CreateChildren(child, *component);

@@ -18,8 +18,18 @@ UINT TLabel::TextFlags() const {
   return flags;
 }
 
+void TLabel::Loaded() {
+  TControl::Loaded();
+  AdjustSize();
+}
+
+void TLabel::BoundsChanged() {
+  TControl::BoundsChanged();
+  if (!FSizing) FDoubleCentre = 2 * FLeft + FWidth;
+}
+
 void TLabel::AdjustSize() {
-  if (!AutoSize()) return;
+  if (!AutoSize() || Loading()) return;
   std::wstring text = ToWide(Text());
   if (text.empty()) text = L" ";  // an empty label keeps the height of a line
   TWindowDcGuard screen(nullptr);
@@ -27,9 +37,11 @@ void TLabel::AdjustSize() {
   RECT r{0, 0, FWordWrap ? FWidth : 0, 0};
   DrawTextW(screen.Dc(), text.c_str(), static_cast<int>(text.size()), &r, TextFlags() | DT_CALCRECT);
   int left = FLeft;
-  // A right-justified label keeps its right edge.
-  if (FAlignment == taRightJustify && !FWordWrap) left = FLeft + FWidth - r.right;
+  if (!FWordWrap && FAlignment == taRightJustify) left = FLeft + FWidth - r.right;
+  if (!FWordWrap && FAlignment == taCenter) left = (FDoubleCentre - r.right) / 2;
+  FSizing = true;
   SetBounds(left, FTop, FWordWrap ? FWidth : r.right, r.bottom);
+  FSizing = false;
 }
 
 void TLabel::Paint(HDC dc) {
