@@ -1,5 +1,8 @@
 #include "ui/numvox_.h"
 
+#include <memory>
+
+#include "ui/numvox__.h"
 #include "verbalise/conversion_run.h"
 
 TForm1* Form1 = nullptr;
@@ -103,7 +106,10 @@ void TForm1::Kopiujdoschowka1Click(TObject*) {
 }
 
 void TForm1::Image3Click(TObject*) {
-  // The about window opens here once TForm2 exists.
+  // A fresh window for each showing, so nothing survives from the last one.
+  const std::unique_ptr<TForm2> about(new TForm2(Application));
+  Form2 = about.get();
+  about->ShowModal();
 }
 
 void TForm1::Image1Click(TObject*) { Close(); }
