@@ -1,0 +1,152 @@
+#!/usr/bin/env python3
+"""End to end: start numvox.exe, open the about window with the about
+button, save a screenshot of it over the main window, check what it draws,
+close it with a click on its heading and the program with its close button.
+
+Needs what end_to_end_test.py needs: an X display (Xvfb), xdotool and
+ImageMagick's import, and the build's wine_run.sh."""
+
+import argparse
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from end_to_end_test import PALE_YELLOW, YELLOW, fail, near, pixel, run, screen, xdotool  # noqa: E402
+
+MAIN_TITLE = "Numvox v1.1"
+ABOUT_TITLE = "o programie"
+ABOUT_SIZE = (383, 255)
+NAVY = (0, 0, 128)
+BLUE = (0, 0, 255)
+
+
+def window_rect(args, title):
+    """(left, top, right, bottom) of the window titled so, or None."""
+    with tempfile.TemporaryFile(mode="w+", encoding="utf-8") as output:
+        code = subprocess.run([args.wine_run, args.probe, title], stdout=output, stderr=subprocess.DEVNULL,
+                              timeout=60).returncode
+        output.seek(0)
+        text = output.read()
+    if code != 0:
+        return None
+    for line in text.splitlines():
+        kind, _, rest = line.partition(" ")
+        if kind == "RECT":
+            return tuple(int(v) for v in rest.split())
+    return None
+
+
+def wait_for(what, probe, program, seconds):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if program.poll() is not None:
+            fail(f"numvox.exe ended early with exit code {program.returncode}")
+        found = probe()
+        if found:
+            return found
+        time.sleep(0.5)
+    fail(f"{what} did not happen within {seconds} s")
+
+
+def brightness(colour):
+    return sum(colour)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--wine-run", required=True)
+    parser.add_argument("--exe", required=True)
+    parser.add_argument("--probe", required=True)
+    parser.add_argument("--screenshot", required=True)
+    args = parser.parse_args()
+
+    if not os.environ.get("DISPLAY") or run("xdotool", "getdisplaygeometry").returncode != 0:
+        fail("no X display: run the GUI tests through ./dev test, or start Xvfb and set DISPLAY")
+    screen_width, screen_height = (int(v) for v in run("xdotool", "getdisplaygeometry").stdout.split())
+
+    program = subprocess.Popen([args.wine_run, args.exe], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                               start_new_session=True)
+    try:
+        main_left, main_top, main_right, main_bottom = wait_for(
+            "the main window's showing", lambda: window_rect(args, MAIN_TITLE), program, 90)
+        time.sleep(1)
+
+        # The about button: the left one of the three discs.
+        xdotool("mousemove", str(main_left + 474), str(main_top + 13), "click", "1")
+        left, top, right, bottom = wait_for("the about window's showing", lambda: window_rect(args, ABOUT_TITLE),
+                                            program, 30)
+        if (right - left, bottom - top) != ABOUT_SIZE:
+            fail(f"about window is {right - left}x{bottom - top}, not {ABOUT_SIZE[0]}x{ABOUT_SIZE[1]}")
+        centred = ((screen_width - ABOUT_SIZE[0]) // 2, (screen_height - ABOUT_SIZE[1]) // 2)
+        if (left, top) != centred:
+            fail(f"about window at {(left, top)}, not centred at {centred}")
+        # The pointer off the links, so that neither is underlined.
+        xdotool("mousemove", str(left + 20), str(top + 100))
+        time.sleep(1)
+
+        # Both windows and a margin of the desktop around them.
+        x0, y0 = min(left, main_left) - 10, min(top, main_top) - 10
+        x1, y1 = max(right, main_right) + 10, max(bottom, main_bottom) + 10
+        subprocess.run(["import", "-window", "root", "-crop", f"{x1 - x0}x{y1 - y0}+{x0}+{y0}", "+repage",
+                        args.screenshot], check=True, timeout=60)
+        print("screenshot:", args.screenshot)
+
+        shot = screen()
+
+        def at(x, y):
+            return pixel(shot, left + x, top + y)
+
+        def shows(colour, x_range, y_range):
+            return any(near(at(x, y), colour, 60) for y in y_range for x in x_range)
+
+        # The thin sunken frame: a raised ring outside a lowered one, the
+        # light and dark sides swapped between them, and yellow inside.
+        outer_light, inner_dark = at(0, 0), at(1, 1)
+        outer_dark, inner_light = at(382, 254), at(381, 253)
+        if not brightness(outer_light) > brightness(outer_dark):
+            fail(f"outer bevel: top left {outer_light} is not lighter than bottom right {outer_dark}")
+        if not brightness(inner_light) > brightness(inner_dark):
+            fail(f"inner bevel: bottom right {inner_light} is not lighter than top left {inner_dark}")
+        for what, x, y in [("yellow inside the frame", 2, 2), ("yellow beside the labels", 20, 100),
+                           ("yellow at the bottom right", 380, 252)]:
+            if not near(at(x, y), YELLOW):
+                fail(f"{what} at ({x}, {y}) shows {at(x, y)}")
+        # Text where the labels are: the navy heading, the blue links, and
+        # nothing drawn far left of the centred description.
+        if not shows(NAVY, range(100, 284), range(18, 40)):
+            fail("no navy heading text at the top")
+        for what, y in [("e-mail link", 144), ("web link", 192)]:
+            if not shows(BLUE, range(60, 324), range(y + 2, y + 16)):
+                fail(f"no blue {what} text at y {y}")
+        # The main window goes on showing beside it.
+        outside = (main_left + 40, main_top + 128)
+        if left <= outside[0] < right:
+            fail("the main window's ellipse point lies under the about window")
+        if not near(pixel(shot, *outside), PALE_YELLOW):
+            fail(f"main window's ellipse at {outside} shows {pixel(shot, *outside)}")
+
+        # A click on the heading closes the window, which is then gone.
+        xdotool("mousemove", str(left + 191), str(top + 28), "click", "1")
+        wait_for("the about window's closing", lambda: window_rect(args, ABOUT_TITLE) is None, program, 30)
+
+        xdotool("mousemove", str(main_left + 522), str(main_top + 13), "click", "1")
+        try:
+            code = program.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            fail("the close button did not end the program after the about window closed")
+        if code != 0:
+            fail(f"exit code {code}")
+        print("PASS")
+    finally:
+        if program.poll() is None:
+            # The wrapper, Wine's loader and the program share a session.
+            os.killpg(program.pid, signal.SIGKILL)
+            program.wait()
+
+
+if __name__ == "__main__":
+    main()
