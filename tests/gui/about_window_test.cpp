@@ -264,6 +264,7 @@ TEST_F(AboutWindow, ShowModalReturnsCancelAfterAClosingClick) {
   const TModalResult result = form.ShowModal();
   KillTimer(nullptr, timer);
   TheScript = nullptr;
+  Form2 = nullptr;
   ASSERT_TRUE(script.Ran);
   EXPECT_EQ(result, mrCancel);
   EXPECT_FALSE(IsWindowVisible(form.Handle()));
