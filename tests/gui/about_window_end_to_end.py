@@ -8,14 +8,14 @@ ImageMagick's import, and the build's wine_run.sh."""
 
 import argparse
 import os
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from end_to_end_test import PALE_YELLOW, YELLOW, fail, near, pixel, run, screen, xdotool  # noqa: E402
+from end_to_end_test import (PALE_YELLOW, YELLOW, close_with_button, fail, near, pixel, run, screen, stop,
+                             xdotool)  # noqa: E402
 
 MAIN_TITLE = "Numvox v1.1"
 ABOUT_TITLE = "o programie"
@@ -133,19 +133,10 @@ def main():
         xdotool("mousemove", str(left + 191), str(top + 28), "click", "1")
         wait_for("the about window's closing", lambda: window_rect(args, ABOUT_TITLE) is None, program, 30)
 
-        xdotool("mousemove", str(main_left + 522), str(main_top + 13), "click", "1")
-        try:
-            code = program.wait(timeout=30)
-        except subprocess.TimeoutExpired:
-            fail("the close button did not end the program after the about window closed")
-        if code != 0:
-            fail(f"exit code {code}")
+        close_with_button(program, main_left + 522, main_top + 13)
         print("PASS")
     finally:
-        if program.poll() is None:
-            # The wrapper, Wine's loader and the program share a session.
-            os.killpg(program.pid, signal.SIGKILL)
-            program.wait()
+        stop(program)
 
 
 if __name__ == "__main__":

@@ -82,6 +82,24 @@ def xdotool(*arguments):
     subprocess.run(["xdotool", *arguments], check=True, timeout=30)
 
 
+def close_with_button(program, x, y):
+    """Clicks the close button at screen (x, y); the program must end with exit code 0."""
+    xdotool("mousemove", str(x), str(y), "click", "1")
+    try:
+        code = program.wait(timeout=30)
+    except subprocess.TimeoutExpired:
+        fail("the close button did not end the program")
+    if code != 0:
+        fail(f"exit code {code}")
+
+
+def stop(program):
+    if program.poll() is None:
+        # The wrapper, Wine's loader and the program share a session.
+        os.killpg(program.pid, signal.SIGKILL)
+        program.wait()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--wine-run", required=True)
@@ -158,19 +176,10 @@ def main():
                 fail(f"{what} at ({x}, {y}) shows {shown}, expected {wanted}")
 
         # The close button ends the program with exit code 0.
-        xdotool("mousemove", str(left + 522), str(top + 13), "click", "1")
-        try:
-            code = program.wait(timeout=30)
-        except subprocess.TimeoutExpired:
-            fail("the close button did not end the program")
-        if code != 0:
-            fail(f"exit code {code}")
+        close_with_button(program, left + 522, top + 13)
         print("PASS")
     finally:
-        if program.poll() is None:
-            # The wrapper, Wine's loader and the program share a session.
-            os.killpg(program.pid, signal.SIGKILL)
-            program.wait()
+        stop(program)
 
 
 if __name__ == "__main__":
