@@ -4,6 +4,7 @@
 
 #include "ui/numvox__.h"
 #include "verbalise/conversion_run.h"
+#include "verbalise/cp1250.h"
 
 TForm1* Form1 = nullptr;
 
@@ -93,11 +94,9 @@ void TForm1::FormCreate(TObject*) {
   CheckOS(SetWindowRgn(Handle(), shape.get(), TRUE), "SetWindowRgn");
   (void)shape.release();  // the window system owns it now
 
-  CheckBox1->SetHint(
-      "Podczas tworzenia s\xB3ownej warto\x9C"
-      "ci kwoty\n"
-      "b\xEA"
-      "dzie ona automatycznie kopiowana do schowka");
+  static constexpr cp1250::TLiteral<96> kHint(
+      u8"Podczas tworzenia słownej wartości kwoty\nbędzie ona automatycznie kopiowana do schowka");
+  CheckBox1->SetHint(std::string(kHint.View()));
 }
 
 void TForm1::Kopiujdoschowka1Click(TObject*) {

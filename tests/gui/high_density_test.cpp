@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "gui_test_support.h"
+#include "main_window_fixture.h"
 #include "ui/numvox_.h"
 
 namespace {
@@ -14,20 +15,11 @@ namespace {
 // MulDiv(v, 144, 96): half away from zero.
 int Scaled(int v) { return v >= 0 ? (v * 3 + 1) / 2 : -((-v * 3 + 1) / 2); }
 
-class HighDensityScreen : public testing::Test {
+class HighDensityScreen : public MainWindow {
  protected:
   void SetUp() override {
-    Application->Initialize();
+    MainWindow::SetUp();
     ASSERT_EQ(ScreenPixelsPerInch(), 144) << "run in the 144 dpi prefix (NUMVOX_DPI=144)";
-    Application->SetTitle("Numvox");
-    Application->CreateForm(Form1);
-    ASSERT_NE(Form1, nullptr);
-    Form1->Show();
-    PumpMessages();
-  }
-  void TearDown() override {
-    delete Form1;
-    Form1 = nullptr;
   }
 };
 
