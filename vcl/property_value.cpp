@@ -49,9 +49,11 @@ std::string TPropertyValue::Identifier() const {
 std::string TPropertyValue::Text() const {
   const TLayoutValue& v = FProperty.Value;
   if (v.Kind == TLayoutValue::lkString) return v.Text;
-  if (v.Kind == TLayoutValue::lkIdentifier && FContext.FindText)
+  if (v.Kind != TLayoutValue::lkIdentifier) BadValue(Shown());
+  // A name stands for one of the form's settings texts.
+  if (FContext.FindText)
     if (const std::string* text = FContext.FindText(v.Text)) return *text;
-  BadValue(Shown());
+  Fail("unknown text " + v.Text + " in " + FProperty.Name);
 }
 
 TColor TPropertyValue::Color() const {

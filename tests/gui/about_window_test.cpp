@@ -441,7 +441,7 @@ TEST(AboutWindowSettings, LayoutNamesTheSettingsAndNothingElse) {
       TSettingProbe probe(Application, c.Caption);
       ADD_FAILURE() << "loaded, showing " << probe.Label1->Caption();
     } catch (const ELayoutError& e) {
-      EXPECT_EQ(e.Message(), std::string("TSETTINGS line 3: bad value for Caption: ") + c.Caption);
+      EXPECT_EQ(e.Message(), std::string("TSETTINGS line 3: unknown text ") + c.Caption + " in Caption");
     }
   }
 }

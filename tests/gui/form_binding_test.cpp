@@ -122,7 +122,7 @@ const TLayoutErrorCase kLayoutErrors[] = {
     {"unknown property", "Color = clYellow", "Colour = clYellow", "TPROBE line 7: unknown property Colour of TPanel"},
     {"unknown handler", "OnExit = Edit1Exit", "OnExit = Edit1Exitt", "TPROBE line 11: unknown handler Edit1Exitt"},
     {"unknown event", "OnExit = Edit1Exit", "OnWobble = Edit1Exit", "TPROBE line 11: unknown event OnWobble of Edit1"},
-    {"unknown text", "Caption = AuthorName", "Caption = AuthorNam", "TPROBE line 14: bad value for Caption: AuthorNam"},
+    {"unknown text", "Caption = AuthorName", "Caption = AuthorNam", "TPROBE line 14: unknown text AuthorNam in Caption"},
     // Values of the wrong kind
     {"unknown colour", "Color = clYellow", "Color = clYelow", "TPROBE line 7: bad value for Color: clYelow"},
     {"colour out of range", "Color = clYellow", "Color = 16777216", "TPROBE line 7: bad value for Color: 16777216"},
