@@ -6,7 +6,6 @@ close it with a click on its heading and the program with its close button.
 Needs what end_to_end_test.py needs: an X display (Xvfb), xdotool and
 ImageMagick's import, and the build's wine_run.sh."""
 
-import argparse
 import os
 import subprocess
 import sys
@@ -14,8 +13,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from end_to_end_test import (PALE_YELLOW, YELLOW, close_with_button, fail, near, pixel, run, screen, stop,
-                             xdotool)  # noqa: E402
+from end_to_end_test import (PALE_YELLOW, YELLOW, close_with_button, fail, near, parse_arguments, pixel, run,
+                             screen, stop, xdotool)  # noqa: E402
 
 MAIN_TITLE = "Numvox v1.1"
 ABOUT_TITLE = "o programie"
@@ -57,15 +56,7 @@ def brightness(colour):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--wine-run", required=True)
-    parser.add_argument("--exe", required=True)
-    parser.add_argument("--probe", required=True)
-    parser.add_argument("--screenshot", required=True)
-    args = parser.parse_args()
-
-    if not os.environ.get("DISPLAY") or run("xdotool", "getdisplaygeometry").returncode != 0:
-        fail("no X display: run the GUI tests through ./dev test, or start Xvfb and set DISPLAY")
+    args = parse_arguments()
     screen_width, screen_height = (int(v) for v in run("xdotool", "getdisplaygeometry").stdout.split())
 
     program = subprocess.Popen([args.wine_run, args.exe], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,

@@ -82,6 +82,19 @@ def xdotool(*arguments):
     subprocess.run(["xdotool", *arguments], check=True, timeout=30)
 
 
+def parse_arguments():
+    """The test's arguments, once an X display is known to be there."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--wine-run", required=True)
+    parser.add_argument("--exe", required=True)
+    parser.add_argument("--probe", required=True)
+    parser.add_argument("--screenshot", required=True)
+    args = parser.parse_args()
+    if not os.environ.get("DISPLAY") or run("xdotool", "getdisplaygeometry").returncode != 0:
+        fail("no X display: run the GUI tests through ./dev test, or start Xvfb and set DISPLAY")
+    return args
+
+
 def close_with_button(program, x, y):
     """Clicks the close button at screen (x, y); the program must end with exit code 0."""
     xdotool("mousemove", str(x), str(y), "click", "1")
@@ -101,15 +114,7 @@ def stop(program):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--wine-run", required=True)
-    parser.add_argument("--exe", required=True)
-    parser.add_argument("--probe", required=True)
-    parser.add_argument("--screenshot", required=True)
-    args = parser.parse_args()
-
-    if not os.environ.get("DISPLAY") or run("xdotool", "getdisplaygeometry").returncode != 0:
-        fail("no X display: run the GUI tests through ./dev test, or start Xvfb and set DISPLAY")
+    args = parse_arguments()
 
     before = screen()
     program = subprocess.Popen([args.wine_run, args.exe], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
