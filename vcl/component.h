@@ -37,7 +37,6 @@ class TShiftState {
     FBits = static_cast<unsigned char>(FBits & ~(1u << e));
     return *this;
   }
-  unsigned char Bits() const noexcept { return FBits; }
   bool operator==(const TShiftState&) const = default;
 
  private:

@@ -42,10 +42,8 @@ class TForm : public TWinControl {
   void Close();
   TModalResult ShowModal();
   TModalResult ModalResult() const noexcept { return FModalResult; }
-  void SetModalResult(TModalResult result) { FModalResult = result; }
 
   // The control that has, or will get, the focus within the form.
-  TWinControl* ActiveControl() const noexcept { return FActiveControl; }
   void SetActiveControl(TWinControl* control);
   // A control of this form received the focus: fires the previous one's OnExit.
   void SetFocusedControl(TWinControl* control);

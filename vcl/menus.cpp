@@ -27,7 +27,7 @@ std::string ShortCutToText(TShortCut shortCut) {
   if (shortCut & scCtrl) text += "Ctrl+";
   if (shortCut & scAlt) text += "Alt+";
   if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) text += static_cast<char>(key);
-  else if (key >= VK_F1 && key <= VK_F24) text += "F" + std::to_string(key - VK_F1 + 1);
+  else if (key >= VK_F1 && key <= VK_F24) text.append("F").append(std::to_string(key - VK_F1 + 1));
   else {
     wchar_t name[64] = {};
     const UINT scanCode = MapVirtualKeyW(key, MAPVK_VK_TO_VSC);

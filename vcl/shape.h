@@ -13,7 +13,6 @@ class TShape : public TControl {
   explicit TShape(TComponent* owner);
 
   TShapeType Shape() const noexcept { return FShape; }
-  TColor BrushColor() const noexcept { return FBrushColor; }
 
   void Paint(HDC dc) override;
   bool SetProperty(const TPropertyValue& value) override;

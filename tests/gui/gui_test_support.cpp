@@ -96,7 +96,8 @@ BOOL CALLBACK DescribeDialog(HWND window, LPARAM data) {
   if (process == GetCurrentProcessId() && IsWindowVisible(window) && IsDialog(window)) {
     const TShownBox box = ReadMessageBox(window);
     auto& text = *reinterpret_cast<std::string*>(data);
-    text += (text.empty() ? "" : "; ") + ("'" + Utf8(box.Caption) + "': '" + Utf8(box.Text) + "'");
+    if (!text.empty()) text += "; ";
+    text.append("'").append(Utf8(box.Caption)).append("': '").append(Utf8(box.Text)).append("'");
   }
   return TRUE;
 }
