@@ -1,5 +1,6 @@
-// Any bytes through the parse and the whole conversion run. The first byte
-// picks the separator; the rest is the amount text.
+// Any bytes through the parse and the whole conversion run. A first byte of
+// ',' picks the comma as separator, any other the point; the rest is the
+// amount text. The seeds begin with the separator they are written for.
 
 #include <cstddef>
 #include <cstdint>
@@ -54,7 +55,7 @@ void CheckOtherForms(const TNormalisedAmount& amount, const std::string& windowR
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const char separator = data[0] & 1 ? ',' : '.';
+  const char separator = data[0] == ',' ? ',' : '.';
   TStringWindow window;
   window.Amount.assign(reinterpret_cast<const char*>(data + 1), size - 1);
   double value = 0.0;
