@@ -68,17 +68,24 @@ void TApplication::Run() {
 
 void TApplication::Terminate() { PostQuitMessage(0); }
 
-bool TApplication::ProcessMessage(MSG& message) {
+void TApplication::ProcessMessage(MSG& message) noexcept {
   if (message.message == WM_QUIT) {
     FTerminated = true;
-    return true;
+    return;
   }
-  TForm* form = nullptr;
-  if (auto* control = dynamic_cast<TControl*>(WindowObjectOf(message.hwnd))) form = control->ParentForm();
-  if (form && form->PreviewKey(message)) return true;
+  // The key preview runs handlers (menu shortcuts) outside any window
+  // procedure; what escapes them is reported here, as the window procedure
+  // reports its own, and the loop goes on.
+  try {
+    TForm* form = nullptr;
+    if (auto* control = dynamic_cast<TControl*>(WindowObjectOf(message.hwnd))) form = control->ParentForm();
+    if (form && form->PreviewKey(message)) return;
+  } catch (...) {
+    HandleException();
+    return;
+  }
   TranslateMessage(&message);
   DispatchMessageW(&message);
-  return true;
 }
 
 void TApplication::HandleMessage() {

@@ -76,7 +76,7 @@ class TApplication : public TComponent, public TWindowObject {
   void WindowDestroyed() noexcept override { FHandle = nullptr; }
 
  private:
-  bool ProcessMessage(MSG& message);
+  void ProcessMessage(MSG& message) noexcept;
 
   std::string FTitle;
   TForm* FMainForm = nullptr;

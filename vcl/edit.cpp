@@ -1,8 +1,6 @@
 #include "vcl/edit.h"
 
-#include <cstring>
-
-#include "vcl/handles.h"
+#include "vcl/clipboard.h"
 #include "vcl/menus.h"
 #include "vcl/property_value.h"
 #include "vcl/win_error.h"
@@ -21,6 +19,13 @@ void TEdit::CreateParams(TCreateParams& params) {
   if (FReadOnly) params.Style |= ES_READONLY;
   if (TabStop()) params.Style |= WS_TABSTOP;
   params.ExStyle = WS_EX_CLIENTEDGE;
+}
+
+void TEdit::HandleCreated() {
+  TWinControl::HandleCreated();
+  // No length limit: the control's default would cut a long paste silently,
+  // and the cut text would then read as another amount.
+  SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0);
 }
 
 void TEdit::SetReadOnly(bool value) {
@@ -57,38 +62,6 @@ std::string TEdit::SelText() const {
 }
 
 void TEdit::CopyToClipboard() { SetClipboardText(Handle(), SelText()); }
-
-namespace {
-
-UniqueGlobal GlobalCopy(const void* data, std::size_t size) {
-  UniqueGlobal memory(GlobalAlloc(GMEM_MOVEABLE, size));
-  if (!memory) RaiseLastOSError("GlobalAlloc");
-  void* target = GlobalLock(memory.get());
-  if (!target) RaiseLastOSError("GlobalLock");
-  std::memcpy(target, data, size);
-  GlobalUnlock(memory.get());
-  return memory;
-}
-
-}  // namespace
-
-void SetClipboardText(HWND owner, const std::string& text) {
-  const std::wstring wide = ToWide(text);
-  UniqueGlobal unicode = GlobalCopy(wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
-  UniqueGlobal narrow = GlobalCopy(text.c_str(), text.size() + 1);
-  const LCID polish = MAKELCID(MAKELANGID(LANG_POLISH, SUBLANG_DEFAULT), SORT_DEFAULT);
-  UniqueGlobal locale = GlobalCopy(&polish, sizeof polish);
-  TClipboardGuard clipboard(owner);
-  if (!clipboard.Opened()) RaiseLastOSError("OpenClipboard");
-  CheckOS(EmptyClipboard(), "EmptyClipboard");
-  // The clipboard owns what it accepted.
-  if (!SetClipboardData(CF_UNICODETEXT, unicode.get())) RaiseLastOSError("SetClipboardData");
-  (void)unicode.release();
-  // The code page of the narrow text, for programs that read it.
-  if (SetClipboardData(CF_LOCALE, locale.get())) (void)locale.release();
-  if (!SetClipboardData(CF_TEXT, narrow.get())) RaiseLastOSError("SetClipboardData");
-  (void)narrow.release();
-}
 
 void TEdit::DoEnter() {
   // A click places the caret where it lands instead.

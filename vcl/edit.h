@@ -17,7 +17,8 @@ class TEdit : public TWinControl {
   void SetSelection(int start, int length);
   void SelectAll();
   std::string SelText() const;
-  // Puts the selected text on the clipboard, as Unicode and as Windows-1250 text.
+  // Puts the selected text on the clipboard (SetClipboardText); EClipboardBusy
+  // when another program keeps the clipboard open.
   void CopyToClipboard();
 
   TKeyPressEvent OnKeyPress;
@@ -33,12 +34,10 @@ class TEdit : public TWinControl {
 
  protected:
   void CreateParams(TCreateParams& params) override;
+  void HandleCreated() override;
   void KeyPress(char& key);
 
  private:
   bool FReadOnly = false;
   bool FAutoSelect = true;
 };
-
-// Replaces the clipboard's content with text, as Unicode and as Windows-1250.
-void SetClipboardText(HWND owner, const std::string& text);

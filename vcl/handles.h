@@ -114,18 +114,3 @@ class TSelectGuard {
   HDC FDc;
   HGDIOBJ FPrevious;
 };
-
-// OpenClipboard .. CloseClipboard. Opened() is false when another program holds it.
-class TClipboardGuard {
- public:
-  explicit TClipboardGuard(HWND owner) : FOpened(OpenClipboard(owner) != FALSE) {}
-  ~TClipboardGuard() {
-    if (FOpened) CloseClipboard();
-  }
-  TClipboardGuard(const TClipboardGuard&) = delete;
-  TClipboardGuard& operator=(const TClipboardGuard&) = delete;
-  bool Opened() const noexcept { return FOpened; }
-
- private:
-  bool FOpened;
-};

@@ -3,6 +3,7 @@
 
 #include "vcl/application.h"
 #include "vcl/check_box.h"
+#include "vcl/clipboard.h"
 #include "vcl/edit.h"
 #include "vcl/form.h"
 #include "vcl/image.h"

@@ -16,13 +16,20 @@ std::wstring ToWide(std::string_view text) {
   return wide;
 }
 
-std::string FromWide(std::wstring_view text) {
+std::string FromWide(std::wstring_view text, bool* exact) {
+  if (exact) *exact = true;
   if (text.empty()) return {};
   const int size = static_cast<int>(text.size());
-  const int needed = WideCharToMultiByte(kProgramCodePage, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
+  // No best fit: it would read "5\u00BD" as "51" and full-width digits as
+  // digits. What has no exact equivalent becomes the default character.
+  constexpr DWORD kFlags = WC_NO_BEST_FIT_CHARS;
+  const char kDefault[] = {kUnmapped, '\0'};
+  BOOL usedDefault = FALSE;
+  const int needed = WideCharToMultiByte(kProgramCodePage, kFlags, text.data(), size, nullptr, 0, kDefault, nullptr);
   if (needed <= 0) return {};
   std::string narrow(static_cast<std::size_t>(needed), '\0');
-  WideCharToMultiByte(kProgramCodePage, 0, text.data(), size, narrow.data(), needed, nullptr, nullptr);
+  WideCharToMultiByte(kProgramCodePage, kFlags, text.data(), size, narrow.data(), needed, kDefault, &usedDefault);
+  if (exact) *exact = !usedDefault;
   return narrow;
 }
 

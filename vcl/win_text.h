@@ -11,8 +11,11 @@
 // "z\xB3ote" (Windows-1250) gives L"z\u0142ote".
 std::wstring ToWide(std::string_view text);
 
-// The reverse; a character that Windows-1250 cannot hold becomes '?'.
-std::string FromWide(std::wstring_view text);
+// The reverse. A character that Windows-1250 cannot hold exactly becomes
+// kUnmapped, never a look-alike: L"5\u00BD" (5 and a half) gives "5?", not
+// "51". `exact`, when given, tells whether every character was held.
+inline constexpr char kUnmapped = '?';
+std::string FromWide(std::wstring_view text, bool* exact = nullptr);
 
 // The text of a window (GetWindowTextW), as Windows-1250.
 std::string WindowText(HWND window);

@@ -231,6 +231,59 @@ TEST_F(MainWindow, LeavingTheAmountFieldConverts) {
   }
 }
 
+// Characters that look like digits, or that the system would map to digits
+// by best fit, are no digits: the amount is refused, never read as another.
+struct TLookAlikeCase {
+  const char* Name;
+  const wchar_t* Amount;
+};
+const TLookAlikeCase kLookAlikes[] = {
+    {"vulgar fraction one half", L"5\u00BD"},
+    {"vulgar fraction three quarters", L"5\u00BE"},
+    {"superscript two", L"1\u00B2"},
+    {"subscript five", L"1\u2085"},
+    {"superscript exponent", L"1e\u00B2"},
+    {"full-width digits", L"\uFF11\uFF12\uFF0C\uFF15"},
+    {"Arabic-Indic digit", L"\u0661"},
+};
+
+TEST_F(MainWindow, LookAlikeDigitsAreRefused) {
+  const std::string previous = Cp1250("poprzedni wynik");
+  for (const TLookAlikeCase& c : kLookAlikes) {
+    SCOPED_TRACE(c.Name);
+    Form1->Edit1->SetFocus();
+    SetWindowTextW(Form1->Edit1->Handle(), c.Amount);
+    Form1->Edit2->SetText(previous);
+    PumpMessages();
+    TMessageBoxCatcher boxes;
+    PressKey(VK_TAB);
+    PumpMessages();
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].Text, kInvalid);
+    EXPECT_EQ(Form1->Edit1->Text(), "");
+    EXPECT_EQ(Form1->Edit2->Text(), previous);
+    EXPECT_EQ(Focus(), Form1->Edit1->Handle());
+  }
+}
+
+TEST_F(MainWindow, LongPasteIsReadWhole) {
+  // Past the edit control's default limit of 30 000 characters: cut there,
+  // the zeros alone would read as 0,00.
+  const std::wstring pasted = std::wstring(39997, L'0') + L"123";
+  SetClipboardUnicode(pasted);
+  Form1->Edit1->SetFocus();
+  PumpMessages();
+  PressChord({VK_CONTROL, 'V'});
+  PumpMessages(std::chrono::milliseconds(150), std::chrono::seconds(30));
+  EXPECT_EQ(Form1->Edit1->Text().size(), pasted.size());
+  TMessageBoxCatcher boxes;
+  Form1->Edit2->SetFocus();
+  PumpMessages(std::chrono::milliseconds(150), std::chrono::seconds(30));
+  EXPECT_TRUE(boxes.Boxes().empty());
+  EXPECT_EQ(Utf8(Form1->Edit1->Text()), "123,00");
+  EXPECT_EQ(Utf8(Form1->Edit2->Text()), "sto dwadzieścia trzy złote 00/100");
+}
+
 TEST_F(MainWindow, ConversionKeepsTheAmountItParsed) {
   Form1->Edit1->SetText("12,345");
   Form1->Edit2->SetFocus();

@@ -1,0 +1,55 @@
+#include "vcl/clipboard.h"
+
+#include <cstring>
+
+#include "vcl/handles.h"
+#include "vcl/win_error.h"
+#include "vcl/win_text.h"
+#include "verbalise/cp1250.h"
+
+namespace {
+
+constexpr cp1250::TLiteral<128> kBusyMessage(
+    u8"Schowek jest zajęty przez inny program. Tekst nie został skopiowany; "
+    u8"w schowku pozostała jego wcześniejsza zawartość.");
+
+UniqueGlobal GlobalCopy(const void* data, std::size_t size) {
+  UniqueGlobal memory(GlobalAlloc(GMEM_MOVEABLE, size));
+  if (!memory) RaiseLastOSError("GlobalAlloc");
+  void* target = GlobalLock(memory.get());
+  if (!target) RaiseLastOSError("GlobalLock");
+  std::memcpy(target, data, size);
+  GlobalUnlock(memory.get());
+  return memory;
+}
+
+}  // namespace
+
+EClipboardBusy::EClipboardBusy() : Exception(std::string(kBusyMessage.View())) {}
+
+TClipboardGuard::TClipboardGuard(HWND owner, std::chrono::milliseconds patience) {
+  using Clock = std::chrono::steady_clock;
+  const auto giveUp = Clock::now() + patience;
+  // A short sleep between tries: the window freezes for the retry time at most.
+  while (!OpenClipboard(owner)) {
+    if (Clock::now() >= giveUp) throw EClipboardBusy();
+    Sleep(10);
+  }
+}
+
+void SetClipboardText(HWND owner, const std::string& text) {
+  const std::wstring wide = ToWide(text);
+  UniqueGlobal unicode = GlobalCopy(wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
+  UniqueGlobal narrow = GlobalCopy(text.c_str(), text.size() + 1);
+  const LCID polish = MAKELCID(MAKELANGID(LANG_POLISH, SUBLANG_DEFAULT), SORT_DEFAULT);
+  UniqueGlobal locale = GlobalCopy(&polish, sizeof polish);
+  TClipboardGuard clipboard(owner);
+  CheckOS(EmptyClipboard(), "EmptyClipboard");
+  // The clipboard owns what it accepted.
+  if (!SetClipboardData(CF_UNICODETEXT, unicode.get())) RaiseLastOSError("SetClipboardData");
+  (void)unicode.release();
+  // The code page of the narrow text, for programs that read it.
+  if (SetClipboardData(CF_LOCALE, locale.get())) (void)locale.release();
+  if (!SetClipboardData(CF_TEXT, narrow.get())) RaiseLastOSError("SetClipboardData");
+  (void)narrow.release();
+}
