@@ -11,11 +11,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     Application->SetTitle("Numvox");
     Application->CreateForm(Form1);
     Application->Run();
-  } catch (const Exception& e) {
-    Application->ShowException(e);
   } catch (...) {
-    // Anything else is reported as an error without text.
-    Application->ShowException(Exception(""));
+    Application->HandleException();
   }
+  Application->DestroyWindows();
   return 0;
 }

@@ -1,7 +1,5 @@
 #include "ui/numvox_.h"
 
-#include <memory>
-
 #include "ui/numvox__.h"
 #include "verbalise/conversion_run.h"
 #include "verbalise/cp1250.h"
@@ -40,6 +38,10 @@ const TFormClass& TForm1Class() {
 }
 
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) { Load(TForm1Class()); }
+
+TForm1::~TForm1() {
+  if (Form1 == this) Form1 = nullptr;
+}
 
 namespace {
 
@@ -106,9 +108,10 @@ void TForm1::Kopiujdoschowka1Click(TObject*) {
 
 void TForm1::Image3Click(TObject*) {
   // A fresh window for each showing, so nothing survives from the last one.
-  const std::unique_ptr<TForm2> about(new TForm2(Application));
-  Form2 = about.get();
-  about->ShowModal();
+  // The application owns it; should the showing fail, it goes at the end.
+  Form2 = new TForm2(Application);
+  Form2->ShowModal();
+  delete Form2;
 }
 
 void TForm1::Image1Click(TObject*) { Close(); }
@@ -122,8 +125,8 @@ void TForm1::Panel2MouseDown(TObject*, TMouseButton, TShiftState Shift, int X, i
 
 void TForm1::Panel2MouseMove(TObject*, TShiftState Shift, int X, int Y) {
   if (!Shift.Contains(ssLeft)) return;
-  SetLeft(Left() + (X - FDragX));
-  SetTop(Top() + (Y - FDragY));
+  // One move in both directions: the window follows the pointer diagonally.
+  SetBounds(Left() + (X - FDragX), Top() + (Y - FDragY), Width(), Height());
 }
 
 void TForm1::Image2Click(TObject*) { Application->Minimize(); }

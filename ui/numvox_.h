@@ -36,11 +36,10 @@ class TForm1 : public TForm {
 
  public:
   explicit TForm1(TComponent* Owner);
-
- private:
-  friend struct TForm1Access;  // the GUI tests look at the fields
+  ~TForm1() override;
 };
 
+// The main window; null again once it is deleted.
 extern TForm1* Form1;
 
 // The names TFORM1 may use.

@@ -1,5 +1,9 @@
 #include "ui/numvox__.h"
 
+#include <windows.h>
+
+#include <shellapi.h>
+
 #include <string>
 
 #include "resources/author.h"
@@ -40,6 +44,10 @@ const TFormClass& TForm2Class() {
 
 TForm2::TForm2(TComponent* Owner) : TForm(Owner) { Load(TForm2Class()); }
 
+TForm2::~TForm2() {
+  if (Form2 == this) Form2 = nullptr;
+}
+
 void TForm2::FormClick(TObject*) { Close(); }
 
 void TForm2::Label1MouseEnter(TObject*) { Label1->Font().SetStyle({fsUnderline}); }
@@ -55,7 +63,7 @@ namespace {
 // Whatever the shell makes of it (no mail program, no browser) is its own
 // business: the result is not looked at.
 void OpenInShell(const std::string& uri) {
-  Application->ShellExecuteA(GetDesktopWindow(), "open", uri.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  ShellExecuteA(GetDesktopWindow(), "open", uri.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 }  // namespace

@@ -26,10 +26,10 @@ class TForm2 : public TForm {
 
  public:
   explicit TForm2(TComponent* Owner);
+  ~TForm2() override;
 };
 
-// The about window last opened; it is deleted when it closes and the pointer
-// is left as it was.
+// The about window while it is shown; null once it is deleted.
 extern TForm2* Form2;
 
 // The names TFORM2 may use, the author's settings among them.

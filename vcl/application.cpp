@@ -1,7 +1,6 @@
 #include "vcl/application.h"
 
 #include <commctrl.h>
-#include <shellapi.h>
 
 #include "vcl/form.h"
 #include "vcl/win_error.h"
@@ -20,9 +19,11 @@ std::string WithFullStop(std::string text) {
 
 TApplication::TApplication() : TComponent(nullptr) {}
 
-TApplication::~TApplication() {
+TApplication::~TApplication() { DestroyWindows(); }
+
+void TApplication::DestroyWindows() noexcept {
   DestroyComponents();
-  if (FHandle) DestroyWindow(FHandle);
+  if (FHandle) DestroyWindow(FHandle);  // WM_NCDESTROY forgets the handle
 }
 
 void TApplication::Initialize() {
@@ -125,12 +126,6 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
   return ::MessageBoxW(owner, ToWide(text).c_str(), ToWide(caption).c_str(), flags);
 }
 
-HINSTANCE TApplication::ShellExecuteA(HWND owner, const char* verb, const char* file, const char* parameters,
-                                      const char* directory, int show) {
-  if (ShellExecuteHook) return ShellExecuteHook(owner, verb, file, parameters, directory, show);
-  return ::ShellExecuteA(owner, verb, file, parameters, directory, show);
-}
-
 void TApplication::ShowException(const Exception& e) {
   MessageBox(WithFullStop(e.Message()), FTitle, MB_OK | MB_ICONERROR);
 }
@@ -139,7 +134,6 @@ void TApplication::HandleException() noexcept {
   try {
     try {
       throw;
-    } catch (const EAbort&) {
     } catch (const Exception& e) {
       ShowException(e);
     } catch (const std::exception& e) {

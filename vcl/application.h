@@ -5,7 +5,6 @@
 
 #include <windows.h>
 
-#include <functional>
 #include <string>
 
 #include "vcl/component.h"
@@ -21,6 +20,10 @@ class TApplication : public TComponent, public TWindowObject {
 
   // Prepares the application before any window exists.
   void Initialize();
+  // Deletes the forms and destroys the application's window. The entry point
+  // calls it before it returns, while everything the windows use still exists;
+  // the application object itself is a static and outlives them.
+  void DestroyWindows() noexcept;
 
   const std::string& Title() const noexcept { return FTitle; }
   void SetTitle(std::string title);
@@ -57,16 +60,8 @@ class TApplication : public TComponent, public TWindowObject {
   // The report: the message (with a full stop when it ends in a character
   // after '.') in a stop-icon box captioned with the title.
   void ShowException(const Exception& e);
-  // Reports the exception being handled; EAbort stays silent. For catch blocks.
+  // Reports the exception being handled. For catch blocks.
   void HandleException() noexcept;
-
-  // The shell's ShellExecuteA, through ShellExecuteHook when a test has set
-  // one, so that a test sees what the program hands to the shell.
-  HINSTANCE ShellExecuteA(HWND owner, const char* verb, const char* file, const char* parameters,
-                          const char* directory, int show);
-  using TShellExecute = std::function<HINSTANCE(HWND owner, const char* verb, const char* file,
-                                                const char* parameters, const char* directory, int show)>;
-  TShellExecute ShellExecuteHook;
 
   HWND Handle();
   HICON Icon();

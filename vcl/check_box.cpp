@@ -8,7 +8,7 @@ TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner) {
   SetParentColor(true);
 }
 
-void TCheckBox::CreateParams(TCreateParams& params) {
+void TCheckBox::CreateParams(TCreateParams& params) const {
   TWinControl::CreateParams(params);
   params.WindowClass = L"BUTTON";
   params.Style = WS_CHILD | WS_CLIPSIBLINGS | BS_AUTOCHECKBOX;

@@ -15,7 +15,7 @@ class TCheckBox : public TWinControl {
   bool SetProperty(const TPropertyValue& value) override;
 
  protected:
-  void CreateParams(TCreateParams& params) override;
+  void CreateParams(TCreateParams& params) const override;
   void HandleCreated() override;
 
  private:

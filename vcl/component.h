@@ -33,10 +33,6 @@ class TShiftState {
     FBits = static_cast<unsigned char>(FBits | (1u << e));
     return *this;
   }
-  TShiftState& operator>>(TShiftElement e) noexcept {
-    FBits = static_cast<unsigned char>(FBits & ~(1u << e));
-    return *this;
-  }
   bool operator==(const TShiftState&) const = default;
 
  private:

@@ -58,8 +58,6 @@ void TControl::SetVisible(bool visible) {
   if (!IsWindowed()) Invalidate();
 }
 
-void TControl::SetEnabled(bool enabled) { FEnabled = enabled; }
-
 void TControl::SetHint(std::string hint) { FHint = std::move(hint); }
 
 bool TControl::ShowHint() const {
@@ -157,9 +155,6 @@ void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
 void TControl::MouseMove(TShiftState shift, int x, int y) {
   if (OnMouseMove) OnMouseMove(this, shift, x, y);
 }
-void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
-}
 void TControl::Click() {
   if (OnClick) OnClick(this);
 }
@@ -176,13 +171,7 @@ BYTE CharsetValue(const TPropertyValue& value) {
   return value.Enum<BYTE>({
       {"ANSI_CHARSET", ANSI_CHARSET},
       {"DEFAULT_CHARSET", DEFAULT_CHARSET},
-      {"SYMBOL_CHARSET", SYMBOL_CHARSET},
       {"EASTEUROPE_CHARSET", EASTEUROPE_CHARSET},
-      {"RUSSIAN_CHARSET", RUSSIAN_CHARSET},
-      {"BALTIC_CHARSET", BALTIC_CHARSET},
-      {"GREEK_CHARSET", GREEK_CHARSET},
-      {"TURKISH_CHARSET", TURKISH_CHARSET},
-      {"OEM_CHARSET", OEM_CHARSET},
   });
 }
 
@@ -190,9 +179,7 @@ TFontStyles FontStylesValue(const TPropertyValue& value) {
   TFontStyles styles;
   for (const std::string& item : value.Set()) {
     if (item == "fsBold") styles << fsBold;
-    else if (item == "fsItalic") styles << fsItalic;
     else if (item == "fsUnderline") styles << fsUnderline;
-    else if (item == "fsStrikeOut") styles << fsStrikeOut;
     else value.BadValue(item);
   }
   return styles;
@@ -207,12 +194,10 @@ bool TControl::SetProperty(const TPropertyValue& value) {
   else if (name == "Width") SetWidth(value.Integer());
   else if (name == "Height") SetHeight(value.Integer());
   else if (name == "Align")
-    SetAlign(value.Enum<TAlign>({{"alNone", alNone}, {"alTop", alTop}, {"alBottom", alBottom},
-                                 {"alLeft", alLeft}, {"alRight", alRight}, {"alClient", alClient}}));
+    SetAlign(value.Enum<TAlign>({{"alNone", alNone}, {"alTop", alTop}, {"alBottom", alBottom}, {"alClient", alClient}}));
   else if (name == "Visible") SetVisible(value.Boolean());
-  else if (name == "Enabled") SetEnabled(value.Boolean());
   else if (name == "Cursor")
-    SetCursor(value.Enum<TCursor>({{"crDefault", crDefault}, {"crArrow", crArrow}, {"crHandPoint", crHandPoint}}));
+    SetCursor(value.Enum<TCursor>({{"crDefault", crDefault}, {"crHandPoint", crHandPoint}}));
   else if (name == "Hint") SetHint(value.Text());
   else if (name == "ShowHint") SetShowHint(value.Boolean());
   else if (name == "ParentShowHint") FParentShowHint = value.Boolean();
@@ -232,7 +217,6 @@ TComponent::TEventBinding TControl::SetEvent(std::string_view event, const TEven
   if (event == "OnClick") return Bind(OnClick, handler);
   if (event == "OnMouseDown") return Bind(OnMouseDown, handler);
   if (event == "OnMouseMove") return Bind(OnMouseMove, handler);
-  if (event == "OnMouseUp") return Bind(OnMouseUp, handler);
   if (event == "OnMouseEnter") return Bind(OnMouseEnter, handler);
   if (event == "OnMouseLeave") return Bind(OnMouseLeave, handler);
   return TComponent::SetEvent(event, handler);

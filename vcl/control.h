@@ -12,9 +12,9 @@ class TWinControl;
 class TForm;
 class TPopupMenu;
 
-enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+enum TAlign { alNone, alTop, alBottom, alClient };
 
-enum TCursor { crDefault = 0, crArrow = -2, crHandPoint = -21 };
+enum TCursor { crDefault = 0, crHandPoint = -21 };
 
 class TControl : public TComponent {
  public:
@@ -43,8 +43,6 @@ class TControl : public TComponent {
   void SetAlign(TAlign align);
   bool Visible() const noexcept { return FVisible; }
   virtual void SetVisible(bool visible);
-  bool Enabled() const noexcept { return FEnabled; }
-  virtual void SetEnabled(bool enabled);
   TCursor Cursor() const noexcept { return FCursor; }
   void SetCursor(TCursor cursor) { FCursor = cursor; }
 
@@ -65,7 +63,6 @@ class TControl : public TComponent {
   void SetParentFont(bool value);
   TColor Color() const;
   void SetColor(TColor color);
-  bool ParentColor() const noexcept { return FParentColor; }
   void SetParentColor(bool value);
 
   // Screen coordinates <-> this control's.
@@ -84,7 +81,6 @@ class TControl : public TComponent {
   TNotifyEvent OnClick;
   TMouseEvent OnMouseDown;
   TMouseMoveEvent OnMouseMove;
-  TMouseEvent OnMouseUp;
   TNotifyEvent OnMouseEnter;
   TNotifyEvent OnMouseLeave;
 
@@ -92,7 +88,6 @@ class TControl : public TComponent {
   // for drawn controls.
   virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
   virtual void MouseMove(TShiftState shift, int x, int y);
-  virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
   virtual void Click();
   virtual void MouseEnter();
   virtual void MouseLeave();
@@ -129,7 +124,6 @@ class TControl : public TComponent {
  private:
   TAlign FAlign = alNone;
   bool FVisible = true;
-  bool FEnabled = true;
   TCursor FCursor = crDefault;
   std::string FHint;
   bool FShowHint = false;

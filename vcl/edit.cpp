@@ -12,7 +12,7 @@ TEdit::TEdit(TComponent* owner) : TWinControl(owner) {
   SetTabStop(true);
 }
 
-void TEdit::CreateParams(TCreateParams& params) {
+void TEdit::CreateParams(TCreateParams& params) const {
   TWinControl::CreateParams(params);
   params.WindowClass = L"EDIT";
   params.Style = WS_CHILD | WS_CLIPSIBLINGS | ES_AUTOHSCROLL | ES_LEFT;

@@ -8,7 +8,6 @@ class TEdit : public TWinControl {
   static constexpr std::string_view kClassName = "TEdit";
   explicit TEdit(TComponent* owner);
 
-  bool ReadOnly() const noexcept { return FReadOnly; }
   void SetReadOnly(bool value);
 
   // Selection in characters.
@@ -23,8 +22,7 @@ class TEdit : public TWinControl {
 
   TKeyPressEvent OnKeyPress;
 
-  // Entering the field from the keyboard selects its whole text.
-  bool AutoSelect() const noexcept { return FAutoSelect; }
+  // Entering the field from the keyboard selects its whole text (AutoSelect).
   void DoEnter() override;
 
   HBRUSH CtlColor(HDC dc) override;
@@ -33,7 +31,7 @@ class TEdit : public TWinControl {
   TEventBinding SetEvent(std::string_view event, const TEventHandler& handler) override;
 
  protected:
-  void CreateParams(TCreateParams& params) override;
+  void CreateParams(TCreateParams& params) const override;
   void HandleCreated() override;
   void KeyPress(char& key);
 

@@ -9,6 +9,7 @@
 #include "vcl/property_value.h"
 #include "vcl/win_error.h"
 #include "vcl/win_text.h"
+#include "verbalise/cp1250.h"
 
 int ScreenPixelsPerInch() {
   TWindowDcGuard screen(nullptr);
@@ -31,22 +32,14 @@ TForm::~TForm() {
   DestroyHandle();
 }
 
-void TForm::CreateParams(TCreateParams& params) {
+void TForm::CreateParams(TCreateParams& params) const {
   TWinControl::CreateParams(params);
   params.Style = WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
-  switch (FBorderStyle) {
-    case bsNone: params.Style |= WS_POPUP; break;
-    case bsSingle:
-    case bsToolWindow: params.Style |= WS_CAPTION | WS_SYSMENU | WS_BORDER; break;
-    case bsDialog: params.Style |= WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME; break;
-    case bsSizeable:
-    case bsSizeToolWin: params.Style |= WS_OVERLAPPEDWINDOW; break;
-  }
-  if (FBorderStyle == bsToolWindow || FBorderStyle == bsSizeToolWin) params.ExStyle |= WS_EX_TOOLWINDOW;
+  params.Style |= FBorderStyle == bsNone ? WS_POPUP : WS_OVERLAPPEDWINDOW;
   if (FAlphaBlend) params.ExStyle |= WS_EX_LAYERED;
-  // Owned by the application's window, which carries the taskbar button.
-  params.Parent = Application->Handle();
 }
+
+HWND TForm::ParentWindow() { return Application->Handle(); }
 
 void TForm::HandleCreated() {
   TWinControl::HandleCreated();
@@ -59,32 +52,23 @@ void TForm::HandleCreated() {
   }
 }
 
-namespace {
-
-SIZE FrameExtra(DWORD style, DWORD exStyle) {
-  RECT r{0, 0, 0, 0};
-  AdjustWindowRectEx(&r, style & ~WS_VISIBLE, FALSE, exStyle);
-  return {r.right - r.left, r.bottom - r.top};
+SIZE TForm::FrameExtra() const {
+  if (!FFrameExtra) {
+    TCreateParams params{};
+    CreateParams(params);
+    RECT r{0, 0, 0, 0};
+    AdjustWindowRectEx(&r, params.Style, FALSE, params.ExStyle);
+    FFrameExtra = SIZE{r.right - r.left, r.bottom - r.top};
+  }
+  return *FFrameExtra;
 }
 
-}  // namespace
+void TForm::SetClientWidth(int value) { SetWidth(value + FrameExtra().cx); }
 
-void TForm::SetClientWidth(int value) {
-  TCreateParams params{};
-  CreateParams(params);
-  SetWidth(value + FrameExtra(params.Style, params.ExStyle).cx);
-}
-
-void TForm::SetClientHeight(int value) {
-  TCreateParams params{};
-  CreateParams(params);
-  SetHeight(value + FrameExtra(params.Style, params.ExStyle).cy);
-}
+void TForm::SetClientHeight(int value) { SetHeight(value + FrameExtra().cy); }
 
 void TForm::BoundsChanged() {
-  TCreateParams params{};
-  CreateParams(params);
-  const SIZE extra = FrameExtra(params.Style, params.ExStyle);
+  const SIZE extra = FrameExtra();
   FClientWidth = std::max(0, FWidth - static_cast<int>(extra.cx));
   FClientHeight = std::max(0, FHeight - static_cast<int>(extra.cy));
   TWinControl::BoundsChanged();
@@ -153,27 +137,26 @@ TModalResult TForm::ShowModal() {
   // The other windows of the program take no input meanwhile.
   TDisabledWindows disabled{Handle(), {}};
   EnumThreadWindows(GetCurrentThreadId(), DisableWindow, reinterpret_cast<LPARAM>(&disabled));
-  auto restore = [&disabled] {
-    for (HWND window : disabled.Windows) EnableWindow(window, TRUE);
-  };
   FModal = true;
   FModalResult = mrNone;
-  try {
+  {
+    // However the loop ends, the others are enabled again before this form
+    // hides, so that the activation goes back to them.
+    struct TModalEnd {
+      TForm& Form;
+      const std::vector<HWND>& Disabled;
+      ~TModalEnd() {
+        Form.FModal = false;
+        for (HWND window : Disabled) EnableWindow(window, TRUE);
+        Form.Hide();
+      }
+    } end{*this, disabled.Windows};
     Show();
     while (FModalResult == mrNone) {
       Application->HandleMessage();
       if (Application->Terminated()) FModalResult = mrCancel;
     }
-  } catch (...) {
-    FModal = false;
-    restore();
-    Hide();
-    throw;
   }
-  FModal = false;
-  // Enabled again before hiding, so that the activation goes back to them.
-  restore();
-  Hide();
   return FModalResult;
 }
 
@@ -262,8 +245,10 @@ void TForm::UpdateHint(TWinControl* control) {
   SendMessageW(FHintWindow.get(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   if (!wanted) return;
   tool.lpszText = text.data();
+  // The message sets no error code to report.
+  static constexpr cp1250::TLiteral<64> kRefused(u8"TTM_ADDTOOLW: podpowiedź nie została dodana");
   if (!SendMessageW(FHintWindow.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)))
-    throw EOSError("TTM_ADDTOOLW", ERROR_INVALID_PARAMETER);
+    throw Exception(std::string(kRefused.View()));
 }
 
 void TForm::DoCreate() {
@@ -312,24 +297,24 @@ bool TForm::SetProperty(const TPropertyValue& value) {
   if (name == "Caption") SetText(value.Text());
   else if (name == "ClientWidth") SetClientWidth(value.Integer());
   else if (name == "ClientHeight") SetClientHeight(value.Integer());
-  else if (name == "BorderStyle")
-    FBorderStyle = value.Enum<TFormBorderStyle>({{"bsNone", bsNone}, {"bsSingle", bsSingle},
-                                                 {"bsSizeable", bsSizeable}, {"bsDialog", bsDialog},
-                                                 {"bsToolWindow", bsToolWindow}, {"bsSizeToolWin", bsSizeToolWin}});
-  else if (name == "BorderIcons") {
+  else if (name == "BorderStyle") {
+    FBorderStyle = value.Enum<TFormBorderStyle>({{"bsNone", bsNone}});
+    FFrameExtra.reset();
+  } else if (name == "BorderIcons") {
+    // A borderless window shows no border icons; the layout keeps the one it names.
     for (const std::string& item : value.Set())
-      if (item != "biSystemMenu" && item != "biMinimize" && item != "biMaximize" && item != "biHelp")
-        value.BadValue(item);
-  } else if (name == "AlphaBlend") FAlphaBlend = value.Boolean();
+      if (item != "biMinimize") value.BadValue(item);
+  } else if (name == "AlphaBlend") {
+    FAlphaBlend = value.Boolean();
+    FFrameExtra.reset();
+  }
   else if (name == "AlphaBlendValue") {
     const int alpha = value.Integer();
     if (alpha < 0 || alpha > 255) value.BadValue(std::to_string(alpha));
     FAlphaBlendValue = alpha;
   } else if (name == "Position")
-    FPosition = value.Enum<TPosition>({{"poDesigned", poDesigned}, {"poDefault", poDefault},
-                                       {"poDefaultPosOnly", poDefaultPosOnly},
-                                       {"poDefaultSizeOnly", poDefaultSizeOnly},
-                                       {"poScreenCenter", poScreenCenter}, {"poDesktopCenter", poDesktopCenter}});
+    FPosition = value.Enum<TPosition>(
+        {{"poDesigned", poDesigned}, {"poScreenCenter", poScreenCenter}, {"poDesktopCenter", poDesktopCenter}});
   else if (name == "PixelsPerInch") {
     const int dpi = value.Integer();
     if (dpi <= 0) value.BadValue(std::to_string(dpi));

@@ -3,14 +3,16 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string_view>
 
 #include "vcl/form_class.h"
 #include "vcl/handles.h"
 #include "vcl/win_control.h"
 
-enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
-enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter };
+// A form has a caption and a sizing frame unless its layout says bsNone.
+enum TFormBorderStyle { bsSizeable, bsNone };
+enum TPosition { poDesigned, poScreenCenter, poDesktopCenter };
 
 using TModalResult = int;
 constexpr TModalResult mrNone = 0;
@@ -29,12 +31,6 @@ class TForm : public TWinControl {
   void SetClientWidth(int value);
   void SetClientHeight(int value);
   RECT GetClientRect() const override { return {0, 0, FClientWidth, FClientHeight}; }
-
-  TFormBorderStyle BorderStyle() const noexcept { return FBorderStyle; }
-  bool AlphaBlend() const noexcept { return FAlphaBlend; }
-  int AlphaBlendValue() const noexcept { return FAlphaBlendValue; }
-  TPosition Position() const noexcept { return FPosition; }
-  int PixelsPerInch() const noexcept { return FPixelsPerInch; }
 
   void Show();
   void Hide();
@@ -71,7 +67,9 @@ class TForm : public TWinControl {
   // The same from a given text; source names it in error messages.
   void LoadLayout(std::string_view text, std::string_view source, const TFormClass& formClass);
 
-  void CreateParams(TCreateParams& params) override;
+  void CreateParams(TCreateParams& params) const override;
+  // Owned by the application's window, which carries the taskbar button.
+  HWND ParentWindow() override;
   void HandleCreated() override;
   void VisibleChanged() override;
   void BoundsChanged() override;
@@ -80,11 +78,14 @@ class TForm : public TWinControl {
   void DoCreate();
   void FocusFirstControl();
   void Centre();
+  // The frame's width and height around the client area, for the styles.
+  SIZE FrameExtra() const;
 
   int FClientWidth = 0;
   int FClientHeight = 0;
   TFormBorderStyle FBorderStyle = bsSizeable;
   bool FAlphaBlend = false;
+  mutable std::optional<SIZE> FFrameExtra;  // until a style changes
   int FAlphaBlendValue = 255;
   TPosition FPosition = poDesigned;
   int FPixelsPerInch = 96;

@@ -13,14 +13,10 @@ COLORREF ColorToRGB(TColor color) {
 }
 
 std::optional<TColor> IdentToColor(std::string_view name) {
+  // The colours the layouts name.
   static constexpr std::pair<std::string_view, TColor> kColors[] = {
-      {"clBlack", clBlack},   {"clMaroon", clMaroon}, {"clGreen", clGreen},
-      {"clOlive", clOlive},   {"clNavy", clNavy},     {"clPurple", clPurple},
-      {"clTeal", clTeal},     {"clGray", clGray},     {"clSilver", clSilver},
-      {"clRed", clRed},       {"clLime", clLime},     {"clYellow", clYellow},
-      {"clBlue", clBlue},     {"clFuchsia", clFuchsia}, {"clAqua", clAqua},
-      {"clWhite", clWhite},   {"clWindow", clWindow}, {"clWindowText", clWindowText},
-      {"clBtnFace", clBtnFace},
+      {"clBlack", clBlack}, {"clMaroon", clMaroon}, {"clNavy", clNavy}, {"clPurple", clPurple},
+      {"clTeal", clTeal},   {"clYellow", clYellow}, {"clBlue", clBlue}, {"clWindowText", clWindowText},
   };
   for (const auto& [ident, color] : kColors)
     if (ident == name) return color;
@@ -84,9 +80,7 @@ HFONT TFont::Handle() const {
     LOGFONTW font{};
     font.lfHeight = FHeight;
     font.lfWeight = FStyle.Contains(fsBold) ? FW_BOLD : FW_NORMAL;
-    font.lfItalic = FStyle.Contains(fsItalic);
     font.lfUnderline = FStyle.Contains(fsUnderline);
-    font.lfStrikeOut = FStyle.Contains(fsStrikeOut);
     font.lfCharSet = FCharset;
     font.lfOutPrecision = OUT_DEFAULT_PRECIS;
     font.lfClipPrecision = CLIP_DEFAULT_PRECIS;

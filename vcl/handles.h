@@ -48,12 +48,6 @@ struct TDcDeleter {
 struct TGlobalDeleter {
   void operator()(HGLOBAL memory) const noexcept { GlobalFree(memory); }
 };
-struct THookDeleter {
-  void operator()(HHOOK hook) const noexcept { UnhookWindowsHookEx(hook); }
-};
-struct TKernelDeleter {
-  void operator()(HANDLE handle) const noexcept { CloseHandle(handle); }
-};
 
 template <class T>
 using UniqueGdi = UniqueHandle<T, TGdiDeleter>;
@@ -65,8 +59,6 @@ using UniqueMenu = UniqueHandle<HMENU, TMenuDeleter>;
 using UniqueWindow = UniqueHandle<HWND, TWindowDeleter>;
 using UniqueMemoryDc = UniqueHandle<HDC, TDcDeleter>;
 using UniqueGlobal = UniqueHandle<HGLOBAL, TGlobalDeleter>;
-using UniqueHook = UniqueHandle<HHOOK, THookDeleter>;
-using UniqueKernelHandle = UniqueHandle<HANDLE, TKernelDeleter>;
 
 // BeginPaint .. EndPaint.
 class TPaintGuard {

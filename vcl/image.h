@@ -12,8 +12,6 @@ class TImage : public TControl {
 
   // Loads the bitmap resource of that name.
   void LoadPicture(const std::string& resourceName);
-  HBITMAP Picture() const noexcept { return FPicture.get(); }
-  bool Transparent() const noexcept { return FTransparent; }
 
   void Paint(HDC dc) override;
   bool SetProperty(const TPropertyValue& value) override;

@@ -12,9 +12,7 @@ TLabel::TLabel(TComponent* owner) : TControl(owner) {
 
 UINT TLabel::TextFlags() const {
   UINT flags = FWordWrap ? DT_WORDBREAK : DT_SINGLELINE;
-  if (!FShowAccelChar) flags |= DT_NOPREFIX;
   if (FAlignment == taCenter) flags |= DT_CENTER;
-  else if (FAlignment == taRightJustify) flags |= DT_RIGHT;
   return flags;
 }
 
@@ -37,7 +35,6 @@ void TLabel::AdjustSize() {
   RECT r{0, 0, FWordWrap ? FWidth : 0, 0};
   DrawTextW(screen.Dc(), text.c_str(), static_cast<int>(text.size()), &r, TextFlags() | DT_CALCRECT);
   int left = FLeft;
-  if (!FWordWrap && FAlignment == taRightJustify) left = FLeft + FWidth - r.right;
   if (!FWordWrap && FAlignment == taCenter) left = (FDoubleCentre - r.right) / 2;
   FSizing = true;
   SetBounds(left, FTop, FWordWrap ? FWidth : r.right, r.bottom);
@@ -50,7 +47,7 @@ void TLabel::Paint(HDC dc) {
   const std::wstring text = ToWide(Text());
   TSelectGuard font(dc, Font().Handle());
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, ColorToRGB(Enabled() ? Font().Color() : clGray));
+  SetTextColor(dc, ColorToRGB(Font().Color()));
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, TextFlags());
 }
 
@@ -60,10 +57,8 @@ bool TLabel::SetProperty(const TPropertyValue& value) {
   else if (name == "AutoSize") SetAutoSize(value.Boolean());
   else if (name == "Transparent") FTransparent = value.Boolean();
   else if (name == "Alignment")
-    FAlignment = value.Enum<TAlignment>(
-        {{"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}});
+    FAlignment = value.Enum<TAlignment>({{"taLeftJustify", taLeftJustify}, {"taCenter", taCenter}});
   else if (name == "WordWrap") FWordWrap = value.Boolean();
-  else if (name == "ShowAccelChar") FShowAccelChar = value.Boolean();
   else return TControl::SetProperty(value);
   AdjustSize();
   Invalidate();

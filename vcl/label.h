@@ -7,7 +7,7 @@
 
 #include "vcl/control.h"
 
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum TAlignment { taLeftJustify, taCenter };
 
 class TLabel : public TControl {
  public:
@@ -16,9 +16,6 @@ class TLabel : public TControl {
 
   std::string Caption() const { return Text(); }
   void SetCaption(const std::string& caption) { SetText(caption); }
-  bool Transparent() const noexcept { return FTransparent; }
-  TAlignment Alignment() const noexcept { return FAlignment; }
-  bool WordWrap() const noexcept { return FWordWrap; }
 
   void Paint(HDC dc) override;
   bool SetProperty(const TPropertyValue& value) override;
@@ -37,5 +34,4 @@ class TLabel : public TControl {
   bool FTransparent = false;
   TAlignment FAlignment = taLeftJustify;
   bool FWordWrap = false;
-  bool FShowAccelChar = true;
 };

@@ -7,10 +7,6 @@
 #include "vcl/win_error.h"
 #include "vcl/win_text.h"
 
-namespace {
-HMENU TheShownMenu = nullptr;
-}
-
 TShortCut ShortCutOf(WORD virtualKey, TShiftState shift) {
   TShortCut shortCut = virtualKey & 0xFF;
   if (shift.Contains(ssShift)) shortCut |= scShift;
@@ -26,14 +22,7 @@ std::string ShortCutToText(TShortCut shortCut) {
   if (shortCut & scShift) text += "Shift+";
   if (shortCut & scCtrl) text += "Ctrl+";
   if (shortCut & scAlt) text += "Alt+";
-  if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) text += static_cast<char>(key);
-  else if (key >= VK_F1 && key <= VK_F24) text.append("F").append(std::to_string(key - VK_F1 + 1));
-  else {
-    wchar_t name[64] = {};
-    const UINT scanCode = MapVirtualKeyW(key, MAPVK_VK_TO_VSC);
-    if (GetKeyNameTextW(static_cast<LONG>(scanCode << 16), name, 64) > 0) text += FromWide(name);
-  }
-  return text;
+  return text + static_cast<char>(key);
 }
 
 void TMenuItem::Click() {
@@ -41,11 +30,14 @@ void TMenuItem::Click() {
 }
 
 bool TMenuItem::SetProperty(const TPropertyValue& value) {
-  if (value.Name() == "Caption") SetCaption(value.Text());
+  if (value.Name() == "Caption") FCaption = value.Text();
   else if (value.Name() == "ShortCut") {
     const int shortCut = value.Integer();
-    if (shortCut < 0 || shortCut > 0xFFFF) value.BadValue(std::to_string(shortCut));
-    SetShortCut(static_cast<TShortCut>(shortCut));
+    const int key = shortCut & 0xFF;
+    const bool letterOrDigit = (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z');
+    if (shortCut < 0 || shortCut > 0xFFFF || (shortCut & 0x1F00) || (key != 0 && !letterOrDigit))
+      value.BadValue(std::to_string(shortCut));
+    FShortCut = static_cast<TShortCut>(shortCut);
   } else return TComponent::SetProperty(value);
   return true;
 }
@@ -63,8 +55,6 @@ TMenuItem* TPopupMenu::FindShortCut(TShortCut shortCut) const {
   return it == FItems.end() ? nullptr : *it;
 }
 
-HMENU TPopupMenu::ShownMenu() noexcept { return TheShownMenu; }
-
 void TPopupMenu::Popup(int x, int y, HWND owner) {
   UniqueMenu menu(CheckOS(CreatePopupMenu(), "CreatePopupMenu"));
   for (std::size_t i = 0; i < FItems.size(); ++i) {
@@ -72,9 +62,7 @@ void TPopupMenu::Popup(int x, int y, HWND owner) {
     if (const std::string keys = ShortCutToText(FItems[i]->ShortCut()); !keys.empty()) caption += "\t" + keys;
     CheckOS(AppendMenuW(menu.get(), MF_STRING, i + 1, ToWide(caption).c_str()), "AppendMenuW");
   }
-  TheShownMenu = menu.get();
   const int chosen = static_cast<int>(
       TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, x, y, 0, owner, nullptr));
-  TheShownMenu = nullptr;
   if (chosen > 0 && static_cast<std::size_t>(chosen) <= FItems.size()) FItems[chosen - 1]->Click();
 }

@@ -16,7 +16,7 @@ constexpr TShortCut scAlt = 0x8000;
 
 class TShiftState;
 TShortCut ShortCutOf(WORD virtualKey, TShiftState shift);
-// "Ctrl+C", "Shift+Ctrl+F5"; empty for no shortcut.
+// "Ctrl+C", "Shift+Alt+7"; empty for no shortcut. Keys are letters and digits.
 std::string ShortCutToText(TShortCut shortCut);
 
 class TMenuItem : public TComponent {
@@ -25,9 +25,7 @@ class TMenuItem : public TComponent {
   explicit TMenuItem(TComponent* owner) : TComponent(owner) {}
 
   const std::string& Caption() const noexcept { return FCaption; }
-  void SetCaption(std::string caption) { FCaption = std::move(caption); }
   TShortCut ShortCut() const noexcept { return FShortCut; }
-  void SetShortCut(TShortCut shortCut) { FShortCut = shortCut; }
   void Click();
 
   TNotifyEvent OnClick;
@@ -47,12 +45,9 @@ class TPopupMenu : public TComponent {
   ~TPopupMenu() override;
 
   void Add(TMenuItem* item) { FItems.push_back(item); }
-  const std::vector<TMenuItem*>& Items() const noexcept { return FItems; }
   TMenuItem* FindShortCut(TShortCut shortCut) const;
   // Shows the menu at a screen point and runs the chosen item.
   void Popup(int x, int y, HWND owner);
-  // The menu of the popup being shown, for those who want to look at it.
-  static HMENU ShownMenu() noexcept;
 
  private:
   std::vector<TMenuItem*> FItems;

@@ -1,19 +1,14 @@
 #pragma once
-// TPanel: a plain coloured window with optional bevels that holds controls.
+// TPanel: a plain coloured window with optional one-pixel bevels that holds controls.
 
 #include "vcl/win_control.h"
 
-enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
+enum TBevelCut { bvNone, bvLowered, bvRaised };
 
 class TPanel : public TWinControl {
  public:
   static constexpr std::string_view kClassName = "TPanel";
   explicit TPanel(TComponent* owner);
-
-  TBevelCut BevelOuter() const noexcept { return FBevelOuter; }
-  TBevelCut BevelInner() const noexcept { return FBevelInner; }
-  void SetBevelOuter(TBevelCut bevel);
-  void SetBevelInner(TBevelCut bevel);
 
   bool SetProperty(const TPropertyValue& value) override;
 
@@ -23,5 +18,4 @@ class TPanel : public TWinControl {
  private:
   TBevelCut FBevelOuter = bvRaised;
   TBevelCut FBevelInner = bvNone;
-  int FBevelWidth = 1;
 };

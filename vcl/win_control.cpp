@@ -36,25 +36,26 @@ void TWinControl::WindowDestroyed() noexcept {
   FTrackingLeave = false;
 }
 
-void TWinControl::CreateParams(TCreateParams& params) {
+void TWinControl::CreateParams(TCreateParams& params) const {
   params.WindowClass = VclWindowClassName();
   params.Style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
   params.ExStyle = 0;
-  params.Parent = FParent ? FParent->Handle() : nullptr;
 }
+
+HWND TWinControl::ParentWindow() { return FParent ? FParent->Handle() : nullptr; }
 
 void TWinControl::CreateHandle() {
   if (FParent) FParent->Handle();  // a parent creates its children with itself
   if (FHandle) return;
+  const HWND parent = ParentWindow();
   TCreateParams params{};
   CreateParams(params);
   if (Visible() && (params.Style & WS_CHILD)) params.Style |= WS_VISIBLE;
-  if (!Enabled()) params.Style |= WS_DISABLED;
   const bool ownClass = params.WindowClass == VclWindowClassName();
   static UINT_PTR nextId = 100;
   const HMENU id = (params.Style & WS_CHILD) ? reinterpret_cast<HMENU>(nextId++) : nullptr;
   HWND window = CreateWindowExW(params.ExStyle, params.WindowClass, ToWide(TControl::Text()).c_str(),
-                                params.Style, FLeft, FTop, FWidth, FHeight, params.Parent, id,
+                                params.Style, FLeft, FTop, FWidth, FHeight, parent, id,
                                 GetModuleHandleW(nullptr),
                                 ownClass ? static_cast<TWindowObject*>(this) : nullptr);
   CheckOS(window, "CreateWindowExW");
@@ -95,7 +96,7 @@ void TWinControl::SetTabStop(bool value) {
 
 bool TWinControl::CanFocus() const {
   for (const TControl* control = this; control; control = control->Parent())
-    if (!control->Visible() || !control->Enabled()) return false;
+    if (!control->Visible()) return false;
   return true;
 }
 
@@ -107,8 +108,6 @@ void TWinControl::SetFocus() {
   }
   ::SetFocus(Handle());
 }
-
-bool TWinControl::Focused() const { return FHandle && GetFocus() == FHandle; }
 
 std::string TWinControl::Text() const {
   return FHandle ? WindowText(FHandle) : TControl::Text();
@@ -143,11 +142,6 @@ void TWinControl::VisibleChanged() {
   if (FHandle) ShowWindow(FHandle, Visible() ? SW_SHOW : SW_HIDE);
 }
 
-void TWinControl::SetEnabled(bool enabled) {
-  TControl::SetEnabled(enabled);
-  if (FHandle) EnableWindow(FHandle, enabled);
-}
-
 POINT TWinControl::ClientToScreen(POINT p) const {
   if (FHandle) {
     ::ClientToScreen(FHandle, &p);
@@ -180,14 +174,6 @@ void TWinControl::AlignControls() {
           c->SetBounds(area.left, area.bottom - c->Height(), width, c->Height());
           area.bottom -= c->Height();
           break;
-        case alLeft:
-          c->SetBounds(area.left, area.top, c->Width(), height);
-          area.left += c->Width();
-          break;
-        case alRight:
-          c->SetBounds(area.right - c->Width(), area.top, c->Width(), height);
-          area.right -= c->Width();
-          break;
         case alClient:
           c->SetBounds(area.left, area.top, width, height);
           break;
@@ -196,7 +182,7 @@ void TWinControl::AlignControls() {
       }
     }
   };
-  for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) place(align);
+  for (TAlign align : {alTop, alBottom, alClient}) place(align);
 }
 
 void TWinControl::ChangeScale(int m, int d) {
@@ -207,7 +193,7 @@ void TWinControl::ChangeScale(int m, int d) {
 TControl* TWinControl::ControlAtPos(POINT p) const {
   for (auto it = FControls.rbegin(); it != FControls.rend(); ++it) {
     TControl* c = *it;
-    if (c->IsWindowed() || !c->Visible() || !c->Enabled()) continue;
+    if (c->IsWindowed() || !c->Visible()) continue;
     const RECT r = c->BoundsRect();
     if (PtInRect(&r, p)) return c;
   }
@@ -228,9 +214,7 @@ void TWinControl::GetTabOrderList(std::vector<TWinControl*>& list) const {
 
 HBRUSH TWinControl::CtlColor(HDC) { return nullptr; }
 
-void TWinControl::DoEnter() {
-  if (OnEnter) OnEnter(this);
-}
+void TWinControl::DoEnter() {}
 
 void TWinControl::DoExit() {
   if (OnExit) OnExit(this);
@@ -323,15 +307,8 @@ void TWinControl::MouseHandler(UINT message, WPARAM wParam, LPARAM lParam) {
       FCaptureControl = nullptr;
       if (!IsStandardControl() && GetCapture() == FHandle) ReleaseCapture();
       if (clicked && x >= 0 && y >= 0 && x < target->Width() && y < target->Height()) target->Click();
-      target->MouseUp(mbLeft, shift, x, y);
       break;
     }
-    case WM_RBUTTONUP:
-      target->MouseUp(mbRight, shift, x, y);
-      break;
-    case WM_MBUTTONUP:
-      target->MouseUp(mbMiddle, shift, x, y);
-      break;
   }
 }
 
@@ -342,7 +319,7 @@ bool TWinControl::SetCursorHandler() {
   const TControl* over = ControlAtPos(p);
   if (!over) over = this;
   if (over->Cursor() == crDefault) return false;
-  ::SetCursor(LoadCursorW(nullptr, over->Cursor() == crHandPoint ? IDC_HAND : IDC_ARROW));
+  ::SetCursor(LoadCursorW(nullptr, IDC_HAND));
   return true;
 }
 
@@ -421,7 +398,6 @@ bool TWinControl::SetProperty(const TPropertyValue& value) {
 }
 
 TComponent::TEventBinding TWinControl::SetEvent(std::string_view event, const TEventHandler& handler) {
-  if (event == "OnEnter") return Bind(OnEnter, handler);
   if (event == "OnExit") return Bind(OnExit, handler);
   return TControl::SetEvent(event, handler);
 }

@@ -27,10 +27,9 @@ class TWinControl : public TControl, public TWindowObject {
   void SetTabOrder(int order) { FTabOrder = order; }
   bool TabStop() const noexcept { return FTabStop; }
   void SetTabStop(bool value);
-  // Visible and enabled, and so are all its parents.
+  // Visible, and so are all its parents.
   bool CanFocus() const;
   virtual void SetFocus();
-  bool Focused() const;
 
   // The window text while the window exists.
   std::string Text() const override;
@@ -51,7 +50,6 @@ class TWinControl : public TControl, public TWindowObject {
   // This control's reply to its parent's WM_CTLCOLOR*: null for the default.
   virtual HBRUSH CtlColor(HDC dc);
 
-  TNotifyEvent OnEnter;
   TNotifyEvent OnExit;
   virtual void DoEnter();
   virtual void DoExit();
@@ -68,9 +66,11 @@ class TWinControl : public TControl, public TWindowObject {
     const wchar_t* WindowClass;  // the layer's own class unless a standard control
     DWORD Style;
     DWORD ExStyle;
-    HWND Parent;
   };
-  virtual void CreateParams(TCreateParams& params);
+  // The window's class and styles, from the control's properties alone.
+  virtual void CreateParams(TCreateParams& params) const;
+  // The window the new window is a child of, or is owned by.
+  virtual HWND ParentWindow();
   virtual void CreateHandle();
   // After the window (and its children) exist.
   virtual void HandleCreated();
@@ -83,7 +83,6 @@ class TWinControl : public TControl, public TWindowObject {
   void ColorChanged() override;
   void TextChanged() override;
   void VisibleChanged() override;
-  void SetEnabled(bool enabled) override;
 
   bool IsStandardControl() const noexcept { return FDefWindowProc != nullptr; }
   // The window if it exists, without creating it.

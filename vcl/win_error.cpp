@@ -23,6 +23,6 @@ std::string SystemMessage(DWORD errorCode) {
 }  // namespace
 
 EOSError::EOSError(const std::string& what, unsigned long errorCode)
-    : Exception(what + ": " + SystemMessage(errorCode)), FErrorCode(errorCode) {}
+    : Exception(what + ": " + SystemMessage(errorCode)) {}
 
 void RaiseLastOSError(const std::string& what) { throw EOSError(what, GetLastError()); }

@@ -9,10 +9,6 @@
 class EOSError : public Exception {
  public:
   EOSError(const std::string& what, unsigned long errorCode);
-  unsigned long ErrorCode() const noexcept { return FErrorCode; }
-
- private:
-  unsigned long FErrorCode;
 };
 
 // Throws EOSError for GetLastError().

@@ -21,9 +21,3 @@ class EConvertError : public Exception {
  public:
   using Exception::Exception;
 };
-
-// Aborts an operation silently: the application's report ignores it.
-class EAbort : public Exception {
- public:
-  using Exception::Exception;
-};

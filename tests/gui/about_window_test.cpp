@@ -5,9 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,37 +41,44 @@ int AboutWindowsAlive() {
   return count;
 }
 
-// What the program handed to the shell, one entry a call.
-struct TShellCall {
-  HWND Owner;
-  std::optional<std::string> Verb, File, Parameters, Directory;
-  int Show;
-};
-
-std::optional<std::string> Text(const char* text) {
-  return text ? std::optional<std::string>(text) : std::nullopt;
-}
-
-// While it lives, the shell calls are recorded; with a pass-through they
-// also go to the real shell.
+// Wine hands mailto: and http: URIs to the programs listed under
+// HKCU\Software\Wine\WineBrowser. While a recorder lives, both lists name a
+// script that writes each URI it gets to a file: what the shell was handed,
+// seen from outside the program.
 class TShellRecorder {
  public:
-  explicit TShellRecorder(bool passThrough = false) {
-    Application->ShellExecuteHook = [this, passThrough](HWND owner, const char* verb, const char* file,
-                                                        const char* parameters, const char* directory, int show) {
-      Calls.push_back({owner, Text(verb), Text(file), Text(parameters), Text(directory), show});
-      const HINSTANCE result = passThrough ? ::ShellExecuteA(owner, verb, file, parameters, directory, show)
-                                           : reinterpret_cast<HINSTANCE>(42);
-      Results.push_back(reinterpret_cast<INT_PTR>(result));
-      return result;
-    };
+  TShellRecorder() {
+    DeleteFileA(NUMVOX_URI_LOG);
+    for (const wchar_t* list : {L"Mailers", L"Browsers"}) {
+      const std::wstring recorder = ToWide(NUMVOX_URI_RECORDER);
+      RegSetKeyValueW(HKEY_CURRENT_USER, kKey, list, REG_SZ, recorder.c_str(),
+                      static_cast<DWORD>((recorder.size() + 1) * sizeof(wchar_t)));
+    }
   }
-  ~TShellRecorder() { Application->ShellExecuteHook = nullptr; }
+  ~TShellRecorder() {
+    for (const wchar_t* list : {L"Mailers", L"Browsers"}) RegDeleteKeyValueW(HKEY_CURRENT_USER, kKey, list);
+  }
   TShellRecorder(const TShellRecorder&) = delete;
   TShellRecorder& operator=(const TShellRecorder&) = delete;
 
-  std::vector<TShellCall> Calls;
-  std::vector<INT_PTR> Results;  // what each call returned to the program
+  // The URIs handed on so far, waiting up to `limit` for `expected` of them;
+  // the shell starts the script in a process of its own.
+  std::vector<std::string> Uris(std::size_t expected,
+                                std::chrono::milliseconds limit = std::chrono::seconds(20)) const {
+    std::vector<std::string> uris;
+    const auto giveUp = std::chrono::steady_clock::now() + limit;
+    do {
+      uris.clear();
+      std::ifstream log(NUMVOX_URI_LOG);
+      for (std::string line; std::getline(log, line);) uris.push_back(line);
+      if (uris.size() >= expected) break;
+      PumpMessages(std::chrono::milliseconds(50), std::chrono::milliseconds(100));
+    } while (std::chrono::steady_clock::now() < giveUp);
+    return uris;
+  }
+
+ private:
+  static constexpr const wchar_t* kKey = L"Software\\Wine\\WineBrowser";
 };
 
 // Runs a test's steps inside the about window's modal loop: a timer starts
@@ -102,7 +110,7 @@ class AboutWindow : public MainWindow {
   HWND WhileAboutIsOpen(std::function<void(TForm2&)> steps) {
     TAboutScript script{std::move(steps), false, nullptr};
     TheScript = &script;
-    Form2 = nullptr;
+    EXPECT_EQ(Form2, nullptr);
     const UINT_PTR timer = SetTimer(nullptr, 0, 50, RunAboutScript);
     ClickAt(ScreenPoint(Form1->Image3, 10, 10));
     PumpMessages();
@@ -115,6 +123,7 @@ class AboutWindow : public MainWindow {
   // After a showing: the window is gone and the main window takes input again.
   static void ExpectClosedAndDeleted(HWND about) {
     EXPECT_FALSE(IsWindow(about));
+    EXPECT_EQ(Form2, nullptr);
     EXPECT_EQ(AboutWindowsAlive(), 0);
     EXPECT_TRUE(IsWindowEnabled(Form1->Handle()));
   }
@@ -236,9 +245,9 @@ const TSurfaceCase kSurfaces[] = {
 };
 
 TEST_F(AboutWindow, ClickOutsideTheLinksClosesIt) {
+  TShellRecorder shell;
   for (const TSurfaceCase& c : kSurfaces) {
     SCOPED_TRACE(c.Where);
-    TShellRecorder shell;
     const HWND about = WhileAboutIsOpen([&c](TForm2& form) {
       const TControl* control = c.Control(form);
       const POINT at = c.X < 0 ? CentreOf(control) : control->ClientToScreen({c.X, c.Y});
@@ -247,8 +256,9 @@ TEST_F(AboutWindow, ClickOutsideTheLinksClosesIt) {
       EXPECT_EQ(form.ModalResult(), mrCancel);
     });
     ExpectClosedAndDeleted(about);
-    EXPECT_TRUE(shell.Calls.empty());
   }
+  // Given time to arrive, nothing reached the shell.
+  EXPECT_TRUE(shell.Uris(1, std::chrono::seconds(2)).empty());
 }
 
 TEST_F(AboutWindow, ShowModalReturnsCancelAfterAClosingClick) {
@@ -264,7 +274,6 @@ TEST_F(AboutWindow, ShowModalReturnsCancelAfterAClosingClick) {
   const TModalResult result = form.ShowModal();
   KillTimer(nullptr, timer);
   TheScript = nullptr;
-  Form2 = nullptr;
   ASSERT_TRUE(script.Ran);
   EXPECT_EQ(result, mrCancel);
   EXPECT_FALSE(IsWindowVisible(form.Handle()));
@@ -318,7 +327,7 @@ TEST_F(AboutWindow, NextOpeningStartsWithBothLinksPlain) {
     // Closed with the pointer still on the link, so no leaving plains it.
     form.Close();
   });
-  ASSERT_EQ(shell.Calls.size(), 1u);
+  ASSERT_EQ(shell.Uris(1).size(), 1u);
   MovePointerTo({5, 5});
   WhileAboutIsOpen([](TForm2& form) {
     EXPECT_TRUE(form.Label1->Font().Style() == TFontStyles{});
@@ -347,47 +356,22 @@ TEST_F(AboutWindow, LinkClickHandsItsUriToTheShell) {
     const HWND about = WhileAboutIsOpen([&](TForm2& form) {
       const TLabel* link = form.*c.Link;
       EXPECT_EQ(c.Scheme + link->Caption() + c.Query, c.Uri);
-      // A second click opens it again.
+      // A second click opens it again; the window stays open meanwhile.
       for (std::size_t click = 1; click <= 2; ++click) {
         ClickAt(CentreOf(link));
         PumpMessages();
-        EXPECT_EQ(shell.Calls.size(), click);
+        EXPECT_EQ(shell.Uris(click).size(), click);
         EXPECT_TRUE(IsWindowVisible(form.Handle()));
         EXPECT_EQ(form.ModalResult(), mrNone);
       }
+      // And it still closes on a click.
+      ClickAt(CentreOf(form.Label4));
+      PumpMessages();
+      EXPECT_EQ(form.ModalResult(), mrCancel);
     });
     ExpectClosedAndDeleted(about);
-    ASSERT_EQ(shell.Calls.size(), 2u);
-    for (const TShellCall& call : shell.Calls) {
-      EXPECT_EQ(call.Owner, GetDesktopWindow());
-      EXPECT_EQ(call.Verb, "open");
-      EXPECT_EQ(call.File, c.Uri);
-      EXPECT_EQ(call.Parameters, std::nullopt);
-      EXPECT_EQ(call.Directory, std::nullopt);
-      EXPECT_EQ(call.Show, SW_SHOWNORMAL);
-    }
+    EXPECT_EQ(shell.Uris(2), (std::vector<std::string>{c.Uri, c.Uri}));
   }
-}
-
-// Once through Wine's own shell, which finds no browser here: the call comes
-// back, whatever it returns, and the window goes on as before.
-TEST_F(AboutWindow, WebLinkThroughTheRealShellLeavesTheWindowOpen) {
-  TShellRecorder shell(/*passThrough=*/true);
-  const HWND about = WhileAboutIsOpen([&shell](TForm2& form) {
-    ClickAt(CentreOf(form.Label2));
-    PumpMessages();
-    ASSERT_EQ(shell.Results.size(), 1u);
-    RecordProperty("ShellExecuteA", std::to_string(shell.Results[0]));
-    EXPECT_TRUE(IsWindowVisible(form.Handle()));
-    EXPECT_EQ(form.ModalResult(), mrNone);
-    // And it still closes on a click.
-    ClickAt(CentreOf(form.Label4));
-    PumpMessages();
-    EXPECT_EQ(form.ModalResult(), mrCancel);
-  });
-  ExpectClosedAndDeleted(about);
-  ASSERT_EQ(shell.Calls.size(), 1u);
-  EXPECT_EQ(shell.Calls[0].File, "http://" NUMVOX_WEB_ADDRESS);
 }
 
 // The author's settings by name, as the about window's layout gives them:

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "gui_test_support.h"
+#include "vcl/application.h"
 
 namespace {
 
@@ -85,5 +86,6 @@ int main(int argc, char** argv) {
   listeners.Append(watchdog);
   const int result = RUN_ALL_TESTS();
   delete listeners.Release(watchdog);
+  Application->DestroyWindows();
   return result;
 }

@@ -167,6 +167,26 @@ void DragFromTo(POINT from, POINT to, TDragButton button) {
   PumpMessages();
 }
 
+HWND ShownMenuWindow() {
+  HWND found = nullptr;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM result) -> BOOL {
+        wchar_t name[16] = {};
+        GetClassNameW(window, name, 16);
+        if (std::wstring_view(name) != L"#32768" || !IsWindowVisible(window)) return TRUE;
+        *reinterpret_cast<HWND*>(result) = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+HMENU ShownMenu() {
+  const HWND window = ShownMenuWindow();
+  return window ? reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0)) : nullptr;
+}
+
 std::wstring ClipboardUnicode() {
   // Another program may hold the clipboard for a moment.
   for (int attempt = 0; attempt < 50; ++attempt) {

@@ -55,6 +55,11 @@ void ClickAt(POINT screen, bool rightButton = false);
 enum TDragButton { dbLeft, dbRight, dbMiddle };
 void DragFromTo(POINT from, POINT to, TDragButton button);
 
+// The context menu being shown by this thread (a window of class "#32768"),
+// and its menu; null when none is.
+HWND ShownMenuWindow();
+HMENU ShownMenu();
+
 // The clipboard's Unicode text (empty when there is none), and setting it.
 std::wstring ClipboardUnicode();
 void SetClipboardUnicode(const std::wstring& text);

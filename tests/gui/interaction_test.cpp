@@ -109,7 +109,7 @@ struct TShownMenu {
 TShownMenu TheShownMenu;
 
 void CALLBACK ReadAndCloseMenu(HWND, UINT, UINT_PTR timer, DWORD) {
-  if (HMENU menu = TPopupMenu::ShownMenu()) {
+  if (HMENU menu = ShownMenu()) {
     TheShownMenu.Items = GetMenuItemCount(menu);
     wchar_t text[128] = {};
     GetMenuStringW(menu, 0, text, 128, MF_BYPOSITION);

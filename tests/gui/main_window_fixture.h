@@ -8,9 +8,30 @@
 #include "gui_test_support.h"
 #include "ui/numvox_.h"
 
+// TForm1's fields that nothing on screen shows, read through the rule that an
+// explicit instantiation may name private members: the window class keeps no
+// door open for the tests.
+template <class TTag, typename TTag::TMember Member>
+struct TExposed {
+  friend typename TTag::TMember FieldOf(TTag) { return Member; }
+};
+template <class T>
+struct TForm1Field {
+  using TMember = T TForm1::*;
+};
+#define NUMVOX_EXPOSE(Field, Type)                                        \
+  struct T##Field##Tag : TForm1Field<Type> {                              \
+    friend TForm1Field<Type>::TMember FieldOf(T##Field##Tag);             \
+  };                                                                      \
+  template struct TExposed<T##Field##Tag, &TForm1::Field>
+NUMVOX_EXPOSE(FAmount, double);
+NUMVOX_EXPOSE(FDragX, int);
+NUMVOX_EXPOSE(FDragY, int);
+#undef NUMVOX_EXPOSE
+
 struct TForm1Access {
-  static double Amount(const TForm1& form) { return form.FAmount; }
-  static POINT DragAnchor(const TForm1& form) { return {form.FDragX, form.FDragY}; }
+  static double Amount(const TForm1& form) { return form.*FieldOf(TFAmountTag{}); }
+  static POINT DragAnchor(const TForm1& form) { return {form.*FieldOf(TFDragXTag{}), form.*FieldOf(TFDragYTag{})}; }
 };
 
 class MainWindow : public testing::Test {
@@ -26,7 +47,6 @@ class MainWindow : public testing::Test {
 
   void TearDown() override {
     delete Form1;
-    Form1 = nullptr;
     PumpMessages();
   }
 

@@ -317,41 +317,30 @@ TEST_F(MainWindow, AnotherProgramTakingTheFocusIsNoExit) {
 
 // The application's report of an exception that leaves a handler.
 struct TReportCase {
-  const char* Message;   // UTF-8
-  const char* Reported;  // null: no report
-  bool Abort;
+  const char* Message;  // UTF-8
+  const char* Reported;
 };
 const TReportCase kReports[] = {
     // A full stop after a last character that sorts after '.'
-    {"Brak pamięci", "Brak pamięci.", false},
-    {"Zapis nieudany", "Zapis nieudany.", false},
-    {"Co teraz?", "Co teraz?.", false},
-    {"Kod 7", "Kod 7.", false},
+    {"Brak pamięci", "Brak pamięci."},
+    {"Zapis nieudany", "Zapis nieudany."},
+    {"Co teraz?", "Co teraz?."},
+    {"Kod 7", "Kod 7."},
     // None after '.' itself or a character before it
-    {"Gotowe.", "Gotowe.", false},
-    {"Ups!", "Ups!", false},
-    {"Przerwano -", "Przerwano -", false},
-    {"", "", false},
-    // EAbort is silent
-    {"Anulowano", nullptr, true},
+    {"Gotowe.", "Gotowe."},
+    {"Ups!", "Ups!"},
+    {"Przerwano -", "Przerwano -"},
+    {"", ""},
 };
 
 TEST_F(MainWindow, ExceptionFromAHandlerReachesTheReport) {
   for (const TReportCase& c : kReports) {
     SCOPED_TRACE(c.Message);
     const std::string message = Cp1250(c.Message);
-    const bool abort = c.Abort;
-    Form1->Image3->OnClick = [message, abort](TObject*) {
-      if (abort) throw EAbort(message);
-      throw Exception(message);
-    };
+    Form1->Image3->OnClick = [message](TObject*) { throw Exception(message); };
     TMessageBoxCatcher boxes;
     ClickAt(ScreenPoint(Form1->Image3, 10, 10));
     PumpMessages();
-    if (!c.Reported) {
-      EXPECT_TRUE(boxes.Boxes().empty());
-      continue;
-    }
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].Caption, "Numvox");
     EXPECT_EQ(Utf8(boxes.Boxes()[0].Text), c.Reported);
