@@ -40,7 +40,6 @@ TClipboardGuard::TClipboardGuard(HWND owner, std::chrono::milliseconds patience)
 void SetClipboardText(HWND owner, const std::string& text) {
   const std::wstring wide = ToWide(text);
   UniqueGlobal unicode = GlobalCopy(wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
-  UniqueGlobal narrow = GlobalCopy(text.c_str(), text.size() + 1);
   const LCID polish = MAKELCID(MAKELANGID(LANG_POLISH, SUBLANG_DEFAULT), SORT_DEFAULT);
   UniqueGlobal locale = GlobalCopy(&polish, sizeof polish);
   TClipboardGuard clipboard(owner);
@@ -48,8 +47,7 @@ void SetClipboardText(HWND owner, const std::string& text) {
   // The clipboard owns what it accepted.
   if (!SetClipboardData(CF_UNICODETEXT, unicode.get())) RaiseLastOSError("SetClipboardData");
   (void)unicode.release();
-  // The code page of the narrow text, for programs that read it.
+  // The system makes the narrow text (CF_TEXT) for programs that ask for it,
+  // in the code page of this locale: Windows-1250, whatever the system's is.
   if (SetClipboardData(CF_LOCALE, locale.get())) (void)locale.release();
-  if (!SetClipboardData(CF_TEXT, narrow.get())) RaiseLastOSError("SetClipboardData");
-  (void)narrow.release();
 }

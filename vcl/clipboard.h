@@ -27,6 +27,6 @@ class TClipboardGuard {
   TClipboardGuard& operator=(const TClipboardGuard&) = delete;
 };
 
-// Replaces the clipboard's content with text (Windows-1250), as Unicode and
-// as the narrow text with its Polish locale.
+// Replaces the clipboard's content with text (Windows-1250): Unicode, with the
+// Polish locale from which the system makes the narrow text.
 void SetClipboardText(HWND owner, const std::string& text);
