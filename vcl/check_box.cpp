@@ -32,11 +32,7 @@ void TCheckBox::SetChecked(bool checked) {
 
 // The button asks its parent for its colours with WM_CTLCOLORSTATIC; without
 // this reply it would sit in a grey box on the pale ellipse.
-HBRUSH TCheckBox::CtlColor(HDC dc) {
-  SetTextColor(dc, ColorToRGB(Font().Color()));
-  SetBkColor(dc, ColorToRGB(Color()));
-  return SolidBrushFor(Color());
-}
+HBRUSH TCheckBox::CtlColor(HDC dc) { return OwnColours(dc); }
 
 bool TCheckBox::SetProperty(const TPropertyValue& value) {
   const std::string& name = value.Name();

@@ -73,11 +73,7 @@ void TEdit::KeyPress(char& key) {
   if (OnKeyPress) OnKeyPress(this, key);
 }
 
-HBRUSH TEdit::CtlColor(HDC dc) {
-  SetTextColor(dc, ColorToRGB(Font().Color()));
-  SetBkColor(dc, ColorToRGB(Color()));
-  return SolidBrushFor(Color());
-}
+HBRUSH TEdit::CtlColor(HDC dc) { return OwnColours(dc); }
 
 LRESULT TEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CHAR) {

@@ -3,8 +3,10 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "vcl/application.h"
+#include "vcl/form_binder.h"
 #include "vcl/menus.h"
 #include "vcl/property_value.h"
 #include "vcl/win_error.h"
@@ -330,4 +332,25 @@ bool TForm::SetProperty(const TPropertyValue& value) {
 TComponent::TEventBinding TForm::SetEvent(std::string_view event, const TEventHandler& handler) {
   if (event == "OnCreate") return Bind(OnCreate, handler);
   return TWinControl::SetEvent(event, handler);
+}
+
+void TForm::Load(const TFormClass& formClass) {
+  std::string name(formClass.ClassName);
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  const HMODULE module = GetModuleHandleW(nullptr);
+  HRSRC resource = FindResourceW(module, ToWide(name).c_str(), MAKEINTRESOURCEW(10) /* RT_RCDATA */);
+  if (!resource) RaiseLastOSError("FindResourceW(" + name + ")");
+  HGLOBAL loaded = CheckOS(LoadResource(module, resource), "LoadResource");
+  const auto* bytes = static_cast<const char*>(CheckOS(LockResource(loaded), "LockResource"));
+  LoadLayout(std::string_view(bytes, SizeofResource(module, resource)), name, formClass);
+}
+
+void TForm::LoadLayout(std::string_view text, std::string_view source, const TFormClass& formClass) {
+  BindLayout(*this, ReadLayout(text, source), source, formClass);
+  const int dpi = ScreenPixelsPerInch();
+  if (dpi != FPixelsPerInch) ChangeScale(dpi, FPixelsPerInch);
+  AlignControls();
+  Handle();
+  DoCreate();
 }

@@ -1,12 +1,8 @@
-// Binds a form layout to a form: creates the components its class registry
-// names, sets their properties and binds their events to the class's handlers.
-
-#include <windows.h>
-
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <vector>
+
+#include "vcl/form_binder.h"
 
 #include "vcl/form.h"
 #include "vcl/menus.h"
@@ -113,23 +109,6 @@ class TFormBinder {
 
 }  // namespace
 
-void TForm::Load(const TFormClass& formClass) {
-  std::string name(formClass.ClassName);
-  std::transform(name.begin(), name.end(), name.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  const HMODULE module = GetModuleHandleW(nullptr);
-  HRSRC resource = FindResourceW(module, ToWide(name).c_str(), MAKEINTRESOURCEW(10) /* RT_RCDATA */);
-  if (!resource) RaiseLastOSError("FindResourceW(" + name + ")");
-  HGLOBAL loaded = CheckOS(LoadResource(module, resource), "LoadResource");
-  const auto* bytes = static_cast<const char*>(CheckOS(LockResource(loaded), "LockResource"));
-  LoadLayout(std::string_view(bytes, SizeofResource(module, resource)), name, formClass);
-}
-
-void TForm::LoadLayout(std::string_view text, std::string_view source, const TFormClass& formClass) {
-  TFormBinder(*this, source, formClass).Bind(ReadLayout(text, source));
-  const int dpi = ScreenPixelsPerInch();
-  if (dpi != FPixelsPerInch) ChangeScale(dpi, FPixelsPerInch);
-  AlignControls();
-  Handle();
-  DoCreate();
+void BindLayout(TForm& form, const TLayoutObject& root, std::string_view source, const TFormClass& formClass) {
+  TFormBinder(form, source, formClass).Bind(root);
 }

@@ -214,6 +214,12 @@ void TWinControl::GetTabOrderList(std::vector<TWinControl*>& list) const {
 
 HBRUSH TWinControl::CtlColor(HDC) { return nullptr; }
 
+HBRUSH TWinControl::OwnColours(HDC dc) {
+  SetTextColor(dc, ColorToRGB(Font().Color()));
+  SetBkColor(dc, ColorToRGB(Color()));
+  return SolidBrushFor(Color());
+}
+
 void TWinControl::DoEnter() {}
 
 void TWinControl::DoExit() {

@@ -49,6 +49,8 @@ class TWinControl : public TControl, public TWindowObject {
 
   // This control's reply to its parent's WM_CTLCOLOR*: null for the default.
   virtual HBRUSH CtlColor(HDC dc);
+  // The reply of a control drawn in its own Color and Font colour.
+  HBRUSH OwnColours(HDC dc);
 
   TNotifyEvent OnExit;
   virtual void DoEnter();

@@ -5,6 +5,10 @@
 
 namespace {
 
+// The object lives in a window property rather than GWLP_USERDATA: the
+// standard controls that the layer subclasses (EDIT, BUTTON) are windows of
+// classes it does not own, whose user data belongs to whoever created them.
+// A property is the layer's own whatever the class, and one lookup serves all.
 constexpr const wchar_t* kObjectProperty = L"Numvox.WindowObject";
 
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {

@@ -1,6 +1,7 @@
 // The main window on a 144 dpi screen (a Wine prefix whose LogPixels is 144):
-// the layout, made at 96 dpi, scales as the framework scales it, and the
-// window's shape follows the scaled controls.
+// the layout, made at 96 dpi, scales by 144/96 (positions and sizes rounded
+// edge by edge, fonts with their controls), and the window's shape follows
+// the scaled controls.
 
 #include <windows.h>
 

@@ -97,6 +97,15 @@ TEST_F(MainWindow, ShapeLeavesABlackRimOfPanel2) {
   EXPECT_EQ(Form1->Shape1->Height(), 200);
 }
 
+TEST_F(MainWindow, CaptionsAreCentredOverTheEllipse) {
+  // The ellipse's middle is x = 270 in Panel2; a label sized to its caption
+  // in the fonts at hand stays centred there to within a pixel.
+  for (const TLabel* label : {Form1->Label1, Form1->Label2}) {
+    SCOPED_TRACE(label->Name());
+    EXPECT_NEAR(label->Left() + label->Width() / 2.0, 270.0, 1.0);
+  }
+}
+
 TEST_F(MainWindow, TaskbarButtonIsTheApplicationsTitledNumvox) {
   const HWND application = Application->Handle();
   EXPECT_EQ(WindowText(application), "Numvox");
