@@ -9,46 +9,16 @@ ImageMagick's import, and the build's wine_run.sh."""
 import os
 import subprocess
 import sys
-import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from end_to_end_test import (PALE_YELLOW, YELLOW, close_with_button, fail, near, parse_arguments, pixel, run,
-                             screen, stop, xdotool)  # noqa: E402
+from e2e_support import (PALE_YELLOW, YELLOW, close_with_button, fail, near, parse_arguments, pixel, run,  # noqa: E402
+                         screen, start, stop, wait_for, window_rect, xdotool)
 
 MAIN_TITLE = "Numvox v1.1"
 ABOUT_TITLE = "o programie"
 ABOUT_SIZE = (383, 255)
 NAVY = (0, 0, 128)
 BLUE = (0, 0, 255)
-
-
-def window_rect(args, title):
-    """(left, top, right, bottom) of the window titled so, or None."""
-    with tempfile.TemporaryFile(mode="w+", encoding="utf-8") as output:
-        code = subprocess.run([args.wine_run, args.probe, title], stdout=output, stderr=subprocess.DEVNULL,
-                              timeout=60).returncode
-        output.seek(0)
-        text = output.read()
-    if code != 0:
-        return None
-    for line in text.splitlines():
-        kind, _, rest = line.partition(" ")
-        if kind == "RECT":
-            return tuple(int(v) for v in rest.split())
-    return None
-
-
-def wait_for(what, probe, program, seconds):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        if program.poll() is not None:
-            fail(f"numvox.exe ended early with exit code {program.returncode}")
-        found = probe()
-        if found:
-            return found
-        time.sleep(0.5)
-    fail(f"{what} did not happen within {seconds} s")
 
 
 def brightness(colour):
@@ -59,12 +29,12 @@ def main():
     args = parse_arguments()
     screen_width, screen_height = (int(v) for v in run("xdotool", "getdisplaygeometry").stdout.split())
 
-    program = subprocess.Popen([args.wine_run, args.exe], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                               start_new_session=True)
+    program = start(args)
     try:
         main_left, main_top, main_right, main_bottom = wait_for(
             "the main window's showing", lambda: window_rect(args, MAIN_TITLE), program, 90)
-        time.sleep(1)
+        wait_for("the ellipse's painting",
+                 lambda: near(pixel(screen(), main_left + 40, main_top + 128), PALE_YELLOW), program, 30)
 
         # The about button: the left one of the three discs.
         xdotool("mousemove", str(main_left + 474), str(main_top + 13), "click", "1")
@@ -77,7 +47,8 @@ def main():
             fail(f"about window at {(left, top)}, not centred at {centred}")
         # The pointer off the links, so that neither is underlined.
         xdotool("mousemove", str(left + 20), str(top + 100))
-        time.sleep(1)
+        wait_for("the about window's painting", lambda: near(pixel(screen(), left + 20, top + 100), YELLOW),
+                 program, 30)
 
         # Both windows and a margin of the desktop around them.
         x0, y0 = min(left, main_left) - 10, min(top, main_top) - 10

@@ -1,0 +1,133 @@
+"""What the end-to-end scripts share: the window probe's output, waiting for
+a condition with a time limit, the screen's pixels, input through xdotool,
+and starting and stopping the program."""
+
+import argparse
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+PALE_YELLOW = (255, 255, 213)
+YELLOW = (255, 255, 0)
+BLACK = (0, 0, 0)
+
+
+def fail(message):
+    print("FAIL: " + message, flush=True)
+    sys.exit(1)
+
+
+def run(*command, timeout=60):
+    return subprocess.run(command, capture_output=True, text=True, timeout=timeout)
+
+
+def probe(args, title):
+    """(rect, edits) of the window titled so, read from outside by the probe
+    program, or None when there is no such window. rect is (left, top, right,
+    bottom); edits are (read_only, text) pairs, in the window's order."""
+    with tempfile.TemporaryFile(mode="w+", encoding="utf-8") as output:
+        code = subprocess.run([args.wine_run, args.probe, title], stdout=output, stderr=subprocess.DEVNULL,
+                              timeout=60).returncode
+        output.seek(0)
+        text = output.read()
+    if code != 0:
+        return None
+    rect, edits = None, []
+    for line in text.splitlines():
+        kind, _, rest = line.partition(" ")
+        if kind == "RECT":
+            rect = tuple(int(v) for v in rest.split())
+        elif kind == "EDIT":
+            read_only, _, text = rest.partition(" ")
+            edits.append((read_only == "1", text))
+    return (rect, edits) if rect else None
+
+
+def window_rect(args, title):
+    """(left, top, right, bottom) of the window titled so, or None."""
+    found = probe(args, title)
+    return found[0] if found else None
+
+
+def wait_for(what, condition, program, seconds):
+    """condition()'s first true value, asked every 0.2 s for at most `seconds`;
+    fails when the program ends or the time runs out."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if program.poll() is not None:
+            fail(f"numvox.exe ended early with exit code {program.returncode}")
+        found = condition()
+        if found:
+            return found
+        time.sleep(0.2)
+    fail(f"{what} did not happen within {seconds} s")
+
+
+def screen():
+    """The whole screen as (width, height, rgb bytes), through a PPM from import."""
+    data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], capture_output=True, check=True,
+                          timeout=60).stdout
+    fields, position = [], 0
+    while len(fields) < 4:  # P6, width, height, maximum
+        while data[position:position + 1].isspace():
+            position += 1
+        start = position
+        while not data[position:position + 1].isspace():
+            position += 1
+        fields.append(data[start:position])
+    return int(fields[1]), int(fields[2]), data[position + 1:]
+
+
+def pixel(shot, x, y):
+    width, _, rgb = shot
+    offset = (y * width + x) * 3
+    return tuple(rgb[offset:offset + 3])
+
+
+def near(actual, expected, tolerance=40):
+    # Room for a compositor that blends the 220/255 opacity; none runs under Xvfb.
+    return all(abs(a - e) <= tolerance for a, e in zip(actual, expected))
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True, timeout=30)
+
+
+def parse_arguments():
+    """The test's arguments, once an X display is known to be there."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--wine-run", required=True)
+    parser.add_argument("--exe", required=True)
+    parser.add_argument("--probe", required=True)
+    parser.add_argument("--screenshot", required=True)
+    args = parser.parse_args()
+    if not os.environ.get("DISPLAY") or run("xdotool", "getdisplaygeometry").returncode != 0:
+        fail("no X display: run the GUI tests through ./dev test, or start Xvfb and set DISPLAY")
+    return args
+
+
+def close_with_button(program, x, y):
+    """Clicks the close button at screen (x, y); the program must end with exit code 0."""
+    xdotool("mousemove", str(x), str(y), "click", "1")
+    try:
+        code = program.wait(timeout=30)
+    except subprocess.TimeoutExpired:
+        fail("the close button did not end the program")
+    if code != 0:
+        fail(f"exit code {code}")
+
+
+def stop(program):
+    if program.poll() is None:
+        # The wrapper, Wine's loader and the program share a session.
+        os.killpg(program.pid, signal.SIGKILL)
+        program.wait()
+
+
+def start(args):
+    """numvox.exe in a session of its own, so that stop() ends all of it."""
+    return subprocess.Popen([args.wine_run, args.exe], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            start_new_session=True)
