@@ -25,7 +25,6 @@ class TApplication : public TComponent, public TWindowObject {
   // the application object itself is a static and outlives them.
   void DestroyWindows() noexcept;
 
-  const std::string& Title() const noexcept { return FTitle; }
   void SetTitle(std::string title);
 
   // Constructs a T owned by the application into reference (left null when

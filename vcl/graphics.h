@@ -65,7 +65,6 @@ class TFont {
   const std::string& Name() const noexcept { return FName; }
   int Height() const noexcept { return FHeight; }
   TColor Color() const noexcept { return FColor; }
-  BYTE Charset() const noexcept { return FCharset; }
   TFontStyles Style() const noexcept { return FStyle; }
   void SetName(std::string name);
   void SetHeight(int height);

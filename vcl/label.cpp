@@ -53,7 +53,7 @@ void TLabel::Paint(HDC dc) {
 
 bool TLabel::SetProperty(const TPropertyValue& value) {
   const std::string& name = value.Name();
-  if (name == "Caption") SetCaption(value.Text());
+  if (name == "Caption") SetText(value.Text());
   else if (name == "AutoSize") SetAutoSize(value.Boolean());
   else if (name == "Transparent") FTransparent = value.Boolean();
   else if (name == "Alignment")

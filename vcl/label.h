@@ -15,7 +15,6 @@ class TLabel : public TControl {
   explicit TLabel(TComponent* owner);
 
   std::string Caption() const { return Text(); }
-  void SetCaption(const std::string& caption) { SetText(caption); }
 
   void Paint(HDC dc) override;
   bool SetProperty(const TPropertyValue& value) override;
