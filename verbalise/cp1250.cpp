@@ -39,34 +39,44 @@ inline char* Put(char* out, char byte) {
   return out + u.Length;
 }
 
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
+// Eight bytes at p, which has sixteen readable: the ASCII runs between the
+// high bytes are copied eight bytes at a time (later writes replace the
+// excess), each high byte goes through the table. The next high byte comes
+// from the mask, not from memory, so the work on one byte need not wait for
+// the last; and the Polish words have a high byte every few letters only.
+inline char* PutChunk(char* out, const char* p) {
+  std::uint64_t chunk;
+  std::memcpy(&chunk, p, 8);
+  int start = 0;
+  for (std::uint64_t high = chunk & kHighBits; high != 0; high &= high - 1) {
+    const int at = std::countr_zero(high) / 8;
+    std::memcpy(out, p + start, 8);
+    out = Put(out + (at - start), p[at]);
+    start = at + 1;
+  }
+  std::memcpy(out, p + start, 8);
+  return out + (8 - start);
+}
+
 }  // namespace
 
 char* ToUtf8(std::string_view text, char* out) {
   const char* p = text.data();
   const char* const end = p + text.size();
-  // Eight bytes at a time: the ASCII bytes in front of the first high one go
-  // as they are, that one through the table. The Polish words have a high
-  // byte every few letters, so most bytes never reach the table; and with no
-  // branch on the bytes, no branch is mispredicted. The ninth byte is read
-  // only when it belongs to the text.
-  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-  while (end - p > 8) {
-    std::uint64_t chunk;
-    std::memcpy(&chunk, p, 8);
-    std::memcpy(out, &chunk, 8);
-    const std::uint64_t high = chunk & kHighBits;
-    const int ascii =  // 8 when there is no high byte
-        (std::endian::native == std::endian::little ? std::countr_zero(high) : std::countl_zero(high)) / 8;
-    p += ascii;
-    out += ascii;
-    const TUtf8Bytes& u = kUtf8[static_cast<unsigned char>(*p)];
-    std::memcpy(out, &u, sizeof u);
-    const bool isHigh = ascii < 8;
-    out += isHigh ? u.Length : 0;
-    p += isHigh;
+  if constexpr (std::endian::native != std::endian::little) {
+    for (; p != end; ++p) out = Put(out, *p);
+    return out;
   }
-  for (; p != end; ++p) out = Put(out, *p);
-  return out;
+  for (; end - p >= 16; p += 8) out = PutChunk(out, p);
+  // The rest padded with zeros: each comes out as one byte, taken back here.
+  char rest[24] = {};
+  const std::size_t left = static_cast<std::size_t>(end - p);
+  std::memcpy(rest, p, left);
+  const std::size_t chunks = (left + 7) / 8;
+  for (std::size_t c = 0; c < chunks; ++c) out = PutChunk(out, rest + 8 * c);
+  return out - (8 * chunks - left);
 }
 
 std::string ToUtf8(std::string_view text) {
