@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <new>
 #include <random>
@@ -27,21 +28,23 @@ namespace {
 std::atomic<std::uint64_t> gAllocations{0};
 }  // namespace
 
-void* operator new(std::size_t size) {
+// Out of line, so that no caller sees malloc() and free() in place of the
+// operators and takes the pair for a mismatch.
+[[gnu::noinline]] void* operator new(std::size_t size) {
   gAllocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
   gAllocations.fetch_add(1, std::memory_order_relaxed);
   return std::malloc(size ? size : 1);
 }
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+void operator delete[](void* p, std::size_t) noexcept { operator delete[](p); }
 
 namespace {
 
@@ -156,9 +159,23 @@ class TIcuSpellout {
   bool FOk = false;
 };
 
-// Both on the same amounts, a whole mix each in turn, so that a busy moment
-// of the machine weighs on both alike. Numvox in its fullest form: standard
-// wording, grosze in words, UTF-8.
+// The thread's processor time: on a shared machine, time spent waiting for a
+// processor counts for neither side.
+struct TCpuClock {
+  using duration = std::chrono::nanoseconds;
+  using time_point = std::chrono::time_point<TCpuClock, duration>;
+  static time_point now() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return time_point(std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec));
+  }
+};
+
+// Both on the same amounts, in turns of about a millisecond, so that a busy
+// moment of the machine weighs on both alike: a pass of ICU over the mix,
+// then ten of Numvox, which is that much faster. Each turn is long enough
+// for its own caches and branch history, so neither pays for the other's.
+// Numvox in its fullest form: standard wording, grosze in words, UTF-8.
 void BM_IcuReference(benchmark::State& state) {
   NameMix(state);
   TIcuSpellout icu;
@@ -169,22 +186,31 @@ void BM_IcuReference(benchmark::State& state) {
   const std::vector<std::string>& amounts = Mix(state.range(0));
   TNumvox numvox;
   const TForm form{wsStandard, gfWords, true};
-  using TClock = std::chrono::steady_clock;
-  TClock::duration numvoxTime{}, icuTime{};
+  TCpuClock::duration numvoxTime{}, icuTime{};
+  std::uint64_t numvoxAllocations = 0, icuAllocations = 0;
+  constexpr int kNumvoxPasses = 10;
   for (auto _ : state) {
-    const auto start = TClock::now();
-    for (const std::string& text : amounts) benchmark::DoNotOptimize(numvox.Convert(text, form));
-    const auto middle = TClock::now();
+    const std::uint64_t before = gAllocations.load();
+    const auto start = TCpuClock::now();
+    for (int pass = 0; pass < kNumvoxPasses; ++pass)
+      for (const std::string& text : amounts) benchmark::DoNotOptimize(numvox.Convert(text, form));
+    const auto middle = TCpuClock::now();
+    const std::uint64_t between = gAllocations.load();
     for (const std::string& text : amounts) benchmark::DoNotOptimize(icu.Convert(text));
-    const auto end = TClock::now();
+    const auto end = TCpuClock::now();
+    numvoxAllocations += between - before;
+    icuAllocations += gAllocations.load() - between;
     numvoxTime += middle - start;
     icuTime += end - middle;
   }
   const double conversions = static_cast<double>(state.iterations() * amounts.size());
-  state.counters["Numvox_ns"] = std::chrono::duration<double, std::nano>(numvoxTime).count() / conversions;
-  state.counters["ICU_ns"] = std::chrono::duration<double, std::nano>(icuTime).count() / conversions;
-  state.counters["ICU/Numvox"] =
-      std::chrono::duration<double>(icuTime).count() / std::chrono::duration<double>(numvoxTime).count();
+  const double numvoxNs = std::chrono::duration<double, std::nano>(numvoxTime).count() / conversions / kNumvoxPasses;
+  const double icuNs = std::chrono::duration<double, std::nano>(icuTime).count() / conversions;
+  state.counters["Numvox_ns"] = numvoxNs;
+  state.counters["ICU_ns"] = icuNs;
+  state.counters["ICU/Numvox"] = icuNs / numvoxNs;
+  state.counters["Numvox_allocs/conv"] = static_cast<double>(numvoxAllocations) / conversions / kNumvoxPasses;
+  state.counters["ICU_allocs/conv"] = static_cast<double>(icuAllocations) / conversions;
 }
 BENCHMARK(BM_IcuReference)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
