@@ -233,7 +233,7 @@ std::string Usage() {
       "                 a digit, sign, E or e (default: the locale's, or \".\")\n"
       "  --tsv          one line per amount: OK<TAB>normalised<TAB>words,\n"
       "                 ERR<TAB>invalid<TAB>message or ERR<TAB>range<TAB>message\n"
-      "  --style=S      the wording; S is one of (1 reads):\n";
+      "  --style=S      the wording, S one of these (with what 1 reads):\n";
   // Each style's line from the style table, with what it makes of 1.
   for (const TWordingStyleEntry& entry : kWordingStyles) {
     TNormalisedAmount amount;
