@@ -214,6 +214,19 @@ void BM_IcuReference(benchmark::State& state) {
 }
 BENCHMARK(BM_IcuReference)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// Refusals are outcomes, not exceptions: no dearer than a conversion.
+void BM_Refused(benchmark::State& state) {
+  const std::vector<std::string> refused = {"", "abc", "-5", "1e12", "12,3,4", "1 000", "-123,45", "5 zł"};
+  TNumvox numvox;
+  const TForm form{wsClassic, gfDigits, false};
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(numvox.Convert(refused[i], form));
+    if (++i == refused.size()) i = 0;
+  }
+}
+BENCHMARK(BM_Refused);
+
 // The exact way's two halves, which amounts other than plain ones take.
 void BM_Parse(benchmark::State& state) {
   std::size_t i = 0;
