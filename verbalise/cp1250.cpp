@@ -39,25 +39,28 @@ inline char* Put(char* out, char byte) {
   return out + u.Length;
 }
 
-constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+// The high bits of eight bytes gathered into one byte, byte i to bit i.
+inline unsigned HighBitsOf(const char* p) {
+  std::uint64_t chunk;
+  std::memcpy(&chunk, p, 8);
+  return static_cast<unsigned>((((chunk >> 7) & 0x0101010101010101u) * 0x0102040810204080u) >> 56);
+}
 
-// Eight bytes at p, which has sixteen readable: the ASCII runs between the
-// high bytes are copied eight bytes at a time (later writes replace the
+// Sixteen bytes at p, which has thirty-two readable: the ASCII runs between
+// the high bytes are copied sixteen bytes at a time (later writes replace the
 // excess), each high byte goes through the table. The next high byte comes
 // from the mask, not from memory, so the work on one byte need not wait for
 // the last; and the Polish words have a high byte every few letters only.
 inline char* PutChunk(char* out, const char* p) {
-  std::uint64_t chunk;
-  std::memcpy(&chunk, p, 8);
   int start = 0;
-  for (std::uint64_t high = chunk & kHighBits; high != 0; high &= high - 1) {
-    const int at = std::countr_zero(high) / 8;
-    std::memcpy(out, p + start, 8);
+  for (unsigned high = HighBitsOf(p) | HighBitsOf(p + 8) << 8; high != 0; high &= high - 1) {
+    const int at = std::countr_zero(high);
+    std::memcpy(out, p + start, 16);
     out = Put(out + (at - start), p[at]);
     start = at + 1;
   }
-  std::memcpy(out, p + start, 8);
-  return out + (8 - start);
+  std::memcpy(out, p + start, 16);
+  return out + (16 - start);
 }
 
 }  // namespace
@@ -65,18 +68,18 @@ inline char* PutChunk(char* out, const char* p) {
 char* ToUtf8(std::string_view text, char* out) {
   const char* p = text.data();
   const char* const end = p + text.size();
-  if constexpr (std::endian::native != std::endian::little) {
+  if constexpr (std::endian::native != std::endian::little) {  // the masks number the bytes from the low end
     for (; p != end; ++p) out = Put(out, *p);
     return out;
   }
-  for (; end - p >= 16; p += 8) out = PutChunk(out, p);
+  for (; end - p >= 32; p += 16) out = PutChunk(out, p);
   // The rest padded with zeros: each comes out as one byte, taken back here.
-  char rest[24] = {};
+  char rest[48] = {};
   const std::size_t left = static_cast<std::size_t>(end - p);
   std::memcpy(rest, p, left);
-  const std::size_t chunks = (left + 7) / 8;
-  for (std::size_t c = 0; c < chunks; ++c) out = PutChunk(out, rest + 8 * c);
-  return out - (8 * chunks - left);
+  const std::size_t chunks = (left + 15) / 16;
+  for (std::size_t c = 0; c < chunks; ++c) out = PutChunk(out, rest + 16 * c);
+  return out - (16 * chunks - left);
 }
 
 std::string ToUtf8(std::string_view text) {

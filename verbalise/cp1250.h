@@ -68,8 +68,8 @@ class TLiteral {
 };
 
 // The room ToUtf8 needs for a text of the given length: three bytes a byte,
-// and sixteen more for the eight-byte copies it makes.
-constexpr std::size_t Utf8Capacity(std::size_t length) { return 3 * length + 16; }
+// and thirty-two more for the sixteen-byte copies it makes.
+constexpr std::size_t Utf8Capacity(std::size_t length) { return 3 * length + 32; }
 
 // Writes the text as UTF-8 at out, which has Utf8Capacity(text.size()) bytes
 // of room; returns the end of what it wrote.
