@@ -285,7 +285,10 @@ bool NormalisePlainAmount(std::string_view text, char separator, TNormalisedAmou
   if (p != end) return false;
   grosze = grosze * 100 + static_cast<unsigned>((decimals[0] - '0') * 10 + (decimals[1] - '0'));
 
-  // Both are exact doubles below 2^53, and one division rounds correctly.
+  // Both are exact doubles below 2^53, and one division rounds correctly. So
+  // does the 32-bit build's x87 rounding first to 64 bits: a quotient by 100
+  // has no run of more than four equal bits past its twentieth, far from the
+  // ten a second rounding needs to go wrong.
   const double magnitude = static_cast<double>(grosze) / 100.0;
   char buffer[kMaxNormalisedLength];
   char* out = buffer;

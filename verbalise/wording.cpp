@@ -1,6 +1,5 @@
 #include "verbalise/wording.h"
 
-#include <cassert>
 #include <cstring>
 #include <string>
 
