@@ -55,7 +55,6 @@ class TForm1ConversionWindow final : public TConversionWindow {
   void ShowErrorBox(const std::string& message, const std::string& caption) override {
     Application->MessageBox(message, caption, MB_OK | MB_ICONERROR);
   }
-  std::string ResultText() const override { return FForm.Edit2->Text(); }
   void SetResultText(const std::string& text) override { FForm.Edit2->SetText(text); }
   bool AutoCopyChecked() const override { return FForm.CheckBox1->Checked(); }
   void CopyResult() override { FForm.Kopiujdoschowka1Click(FSender); }

@@ -5,14 +5,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "verbalise/exceptions.h"
 
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-[[noreturn]] void ThrowInvalid() { throw EConvertError(kInvalidNumberMessage); }
 
 // Reading stops once the exponent reaches this; a further digit is left unread.
 constexpr int kExponentCap = 500;
@@ -35,8 +34,9 @@ class TMantissa {
   std::string_view FInteger, FFraction;
 };
 
-// value = digits * 10^exponent, exactly; returns the nearest double.
-double NearestDouble(const TMantissa& digits, std::int64_t exponent, bool negative) {
+// value = digits * 10^exponent, exactly; sets the nearest double, or returns
+// false when it is beyond a double's range.
+bool NearestDouble(const TMantissa& digits, std::int64_t exponent, bool negative, double& result) {
   std::size_t first = 0, end = digits.Size();
   while (first < end && digits[first] == '0') ++first;
   while (end > first && digits[end - 1] == '0') {
@@ -44,13 +44,14 @@ double NearestDouble(const TMantissa& digits, std::int64_t exponent, bool negati
     ++exponent;
   }
   const double zero = negative ? -0.0 : 0.0;
-  if (first == end) return zero;
+  result = zero;
+  if (first == end) return true;
 
   const std::size_t count = end - first;
   // Decimal exponent of the leading digit: value = d1.d2d3... * 10^scientific.
   const std::int64_t scientific = exponent + static_cast<std::int64_t>(count) - 1;
-  if (scientific > 309) ThrowInvalid();
-  if (scientific < -400) return zero;
+  if (scientific > 309) return false;
+  if (scientific < -400) return true;
 
   char buffer[kSignificantDigits + 32];
   char* out = buffer;
@@ -65,17 +66,15 @@ double NearestDouble(const TMantissa& digits, std::int64_t exponent, bool negati
 
   double value = 0.0;
   const auto [end_, error] = std::from_chars(buffer, out, value, std::chars_format::scientific);
-  if (error == std::errc::result_out_of_range) {
-    if (scientific > 0) ThrowInvalid();
-    return zero;  // below the smallest subnormal
-  }
+  if (error == std::errc::result_out_of_range) return scientific <= 0;  // below the smallest subnormal: zero
   assert(error == std::errc() && end_ == out);
-  return value;
+  result = value;
+  return true;
 }
 
 }  // namespace
 
-double ParseAmount(std::string_view text, char separator) {
+bool TryParseAmount(std::string_view text, char separator, double& value) {
   std::size_t i = 0;
   const std::size_t n = text.size();
   auto skipBlanks = [&] {
@@ -99,7 +98,7 @@ double ParseAmount(std::string_view text, char separator) {
     ++i;
     fraction = readDigits();
   }
-  if (integer.empty() && !hasSeparator) ThrowInvalid();
+  if (integer.empty() && !hasSeparator) return false;
 
   int exponent = 0;
   if (i < n && (text[i] == 'E' || text[i] == 'e')) {
@@ -110,10 +109,20 @@ double ParseAmount(std::string_view text, char separator) {
     if (negativeExponent) exponent = -exponent;
   }
   skipBlanks();
-  if (i != n) ThrowInvalid();
+  if (i != n) return false;
 
-  return NearestDouble(TMantissa(integer, fraction), std::int64_t{exponent} - static_cast<std::int64_t>(fraction.size()),
-                       negative);
+  double result = 0.0;
+  if (!NearestDouble(TMantissa(integer, fraction),
+                     std::int64_t{exponent} - static_cast<std::int64_t>(fraction.size()), negative, result))
+    return false;
+  value = result;
+  return true;
+}
+
+double ParseAmount(std::string_view text, char separator) {
+  double value = 0.0;
+  if (!TryParseAmount(text, separator, value)) throw EConvertError(kInvalidNumberMessage);
+  return value;
 }
 
 namespace {
@@ -139,35 +148,40 @@ TSignificand EighteenDigits(double magnitude) {
   return s;
 }
 
-std::string Zero(char separator) { return std::string{'0', separator, '0', '0'}; }
 
-// From 1e18 the two-decimal form gives way to "1E19", "1,5E20".
-std::string ExponentForm(const TSignificand& s, bool negative, char separator) {
-  int last = 17;
-  while (last > 0 && s.Digits[last] == '0') --last;
-  std::string text = negative ? "-" : "";
-  text += s.Digits[0];
-  if (last > 0) {
-    text += separator;
-    text.append(s.Digits + 1, s.Digits + last + 1);
-  }
-  text += 'E';
-  text += std::to_string(s.E - 1);
-  return text;
+char* WriteZero(char* out, char separator) {
+  *out++ = '0';
+  *out++ = separator;
+  *out++ = '0';
+  *out++ = '0';
+  return out;
 }
 
-}  // namespace
+// From 1e18 the two-decimal form gives way to "1E19", "1,5E20".
+char* WriteExponentForm(char* out, const TSignificand& s, bool negative, char separator) {
+  int last = 17;
+  while (last > 0 && s.Digits[last] == '0') --last;
+  if (negative) *out++ = '-';
+  *out++ = s.Digits[0];
+  if (last > 0) {
+    *out++ = separator;
+    for (int i = 1; i <= last; ++i) *out++ = s.Digits[i];
+  }
+  *out++ = 'E';
+  return std::to_chars(out, out + 4, s.E - 1).ptr;
+}
 
-std::string FormatAmount(double value, char separator) {
+// FormatAmount into a buffer of kMaxNormalisedLength characters; returns the end.
+char* WriteAmount(char* out, double value, char separator) {
   assert(std::isfinite(value));
-  if (value == 0.0) return Zero(separator);
+  if (value == 0.0) return WriteZero(out, separator);
   const bool negative = std::signbit(value);
   TSignificand s = EighteenDigits(std::fabs(value));
-  if (s.E > 18) return ExponentForm(s, negative, separator);
+  if (s.E > 18) return WriteExponentForm(out, s, negative, separator);
 
   int count = 18;  // digits that stand
   const int k = s.E + 2;
-  if (k < 0) return Zero(separator);
+  if (k < 0) return WriteZero(out, separator);
   if (k < 18) {
     const bool roundUp = s.Digits[k] >= '5';
     count = k;
@@ -182,41 +196,122 @@ std::string FormatAmount(double value, char separator) {
         ++s.E;
       }
     }
-    if (count == 0) return Zero(separator);  // k was 0 and nothing rounded up
+    if (count == 0) return WriteZero(out, separator);  // k was 0 and nothing rounded up
   }
 
   auto digit = [&](int position) {  // 1-based; '0' beyond the digits that stand
     return position >= 1 && position <= count ? s.Digits[position - 1] : '0';
   };
-  std::string text;
-  text.reserve(24);
-  if (negative) text += '-';
+  if (negative) *out++ = '-';
   if (s.E <= 0) {
-    text += '0';
+    *out++ = '0';
   } else {
-    for (int p = 1; p <= s.E; ++p) text += digit(p);
+    for (int p = 1; p <= s.E; ++p) *out++ = digit(p);
   }
-  text += separator;
-  text += digit(s.E + 1);
-  text += digit(s.E + 2);
-  return text;
+  *out++ = separator;
+  *out++ = digit(s.E + 1);
+  *out++ = digit(s.E + 2);
+  return out;
+}
+
+// The split of a normalised text, in a buffer of kMaxNormalisedLength, into its parts.
+void Split(const char* text, std::size_t n, double value, TNormalisedAmount& amount) {
+  assert(n >= 4 && n <= kMaxNormalisedLength);
+  amount.Value = value;
+  amount.NormalisedText.AssignPadded(text, n);
+  amount.IntegerDigitCount = static_cast<int>(n) - 3;
+  amount.IntegerDigits.AssignPadded(text, n - 3);
+  amount.Grosze.AssignPadded(text + n - 2, 2);
+  const char tail[6] = {text[n - 2], text[n - 1], '/', '1', '0', '0'};
+  amount.GroszeTail.AssignPadded(tail, 6);
+}
+
+bool IsPlainSeparator(char c) {
+  return !IsDigit(c) && c != '+' && c != '-' && c != 'E' && c != 'e' && c != ' ';
+}
+
+}  // namespace
+
+std::string FormatAmount(double value, char separator) {
+  char buffer[kMaxNormalisedLength];
+  return std::string(buffer, WriteAmount(buffer, value, separator));
 }
 
 TNormalisedAmount NormaliseValue(double value, char separator) {
+  char buffer[kMaxNormalisedLength];
   TNormalisedAmount amount;
-  amount.Value = value;
-  amount.NormalisedText = FormatAmount(value, separator);
-  const std::size_t n = amount.NormalisedText.size();
-  assert(n >= 4);
-  amount.IntegerDigitCount = static_cast<int>(n) - 3;
-  amount.IntegerDigits = amount.NormalisedText.substr(0, n - 3);
-  amount.Grosze = amount.NormalisedText.substr(n - 2);
-  amount.GroszeTail = amount.Grosze + "/100";
+  Split(buffer, static_cast<std::size_t>(WriteAmount(buffer, value, separator) - buffer), value, amount);
   return amount;
 }
 
 TNormalisedAmount NormaliseAmount(std::string_view text, char separator) {
   return NormaliseValue(ParseAmount(text, separator), separator);
+}
+
+// Why the short way is exact: a plain amount v has at most 12 integer and 2
+// decimal digits, so |v| < 10^12 and the nearest double d is within
+// 2^-53 |d| < 1.2e-4 of v; rounding d to 18 significant digits moves it by at
+// most 5e-7 more. That stays far inside half a grosz, and v lies on the grosz
+// grid, so rounding to grosze gives v back.
+bool NormalisePlainAmount(std::string_view text, char separator, TNormalisedAmount& amount) {
+  if (!IsPlainSeparator(separator)) return false;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p != end && *p == ' ') ++p;
+  bool negative = false;
+  if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  const char* const integerBegin = p;
+  while (p != end && *p == '0') ++p;
+  const char* const significant = p;
+  std::uint64_t grosze = 0;  // the whole amount in grosze
+  while (p != end && IsDigit(*p)) {
+    if (p - significant == 12) return false;  // a thirteenth digit: the exact way reads the rest
+    grosze = grosze * 10 + static_cast<unsigned>(*p++ - '0');
+  }
+  const std::size_t significantCount = static_cast<std::size_t>(p - significant);
+  const bool hasIntegerDigits = p != integerBegin;
+  char decimals[2] = {'0', '0'};
+  bool hasSeparator = false;
+  if (p != end && *p == separator) {
+    hasSeparator = true;
+    ++p;
+    for (char& d : decimals) {
+      if (p == end || !IsDigit(*p)) break;
+      d = *p++;
+    }
+  }
+  if (!hasIntegerDigits && !hasSeparator) return false;
+  while (p != end && *p == ' ') ++p;
+  if (p != end) return false;
+  grosze = grosze * 100 + static_cast<unsigned>((decimals[0] - '0') * 10 + (decimals[1] - '0'));
+
+  // Both are exact doubles below 2^53, and one division rounds correctly. So
+  // does the 32-bit build's x87 rounding first to 64 bits: a quotient by 100
+  // has no run of more than four equal bits past its twentieth, far from the
+  // ten a second rounding needs to go wrong.
+  const double magnitude = static_cast<double>(grosze) / 100.0;
+  char buffer[kMaxNormalisedLength];
+  char* out = buffer;
+  if (negative && grosze != 0) *out++ = '-';
+  if (significantCount == 0) {
+    *out++ = '0';
+  } else {
+    std::memcpy(out, significant, significantCount);
+    out += significantCount;
+  }
+  *out++ = separator;
+  *out++ = decimals[0];
+  *out++ = decimals[1];
+  Split(buffer, static_cast<std::size_t>(out - buffer), negative ? -magnitude : magnitude, amount);
+  return true;
+}
+
+bool TryNormaliseAmount(std::string_view text, char separator, TNormalisedAmount& amount) {
+  if (NormalisePlainAmount(text, separator, amount)) return true;
+  double value = 0.0;
+  if (!TryParseAmount(text, separator, value)) return false;
+  amount = NormaliseValue(value, separator);
+  return true;
 }
 
 bool IsWithinWordRange(const TNormalisedAmount& amount) {

@@ -67,6 +67,16 @@ class TLiteral {
   std::size_t FSize = 0;
 };
 
+// The room ToUtf8 needs for a text of the given length: three bytes a byte,
+// and thirty-two more for the sixteen-byte copies it makes.
+constexpr std::size_t Utf8Capacity(std::size_t length) { return 3 * length + 32; }
+
+// Writes the text as UTF-8 at out, which has Utf8Capacity(text.size()) bytes
+// of room; returns the end of what it wrote.
+//   "z\xB3ote" -> "z\xC5\x82ote"       "\x80" -> "\xE2\x82\xAC" (the euro sign)
+char* ToUtf8(std::string_view text, char* out);
+
+// The same as a string.
 std::string ToUtf8(std::string_view text);
 
 }  // namespace cp1250

@@ -1,16 +1,14 @@
-#include "verbalise/standard_words.h"
+// The standard wording: grammatical Polish, as grammars and the CLDR spellout
+// give it. The noun agrees with the whole group (1: the singular; last digit
+// 2-4 outside 12-14: the nominative plural; otherwise the genitive plural),
+// and the grosze in words agree the same way.
 
-#include <cassert>
-#include <iterator>
-#include <string_view>
-
-#include "verbalise/numeral_words.h"
+#include "verbalise/wording.h"
 
 namespace {
 
 using numerals::TWord;
 using numerals::W;
-using numerals::kHundreds;
 using numerals::kTens;
 
 // A noun in the three forms that a number calls for.
@@ -27,7 +25,7 @@ constexpr TNoun kGroupNouns[] = {
     {W(u8"milion "), W(u8"miliony "), W(u8"milionów "), false},
     {W(u8"miliard "), W(u8"miliardy "), W(u8"miliardów "), false},
 };
-static_assert(std::size(kGroupNouns) == gmBillions + 1);
+static_assert(std::size(kGroupNouns) == kMagnitudes);
 
 constexpr TNoun kGrosz = {W(u8"grosz "), W(u8"grosze "), W(u8"groszy "), true};
 
@@ -45,59 +43,66 @@ constexpr TWord kTeens[10] = {
     W(u8"osiemnaście "),  W(u8"dziewiętnaście "),
 };
 
-void Prepend(std::string& text, const TWord& word) { text.insert(0, word.View()); }
-
 // The hundreds digit never matters, except that 101 is no longer "one".
 // oneIsSingular is false for a zloty group of 1 behind higher groups: the
 // noun follows the whole amount, "tysiąc jeden złotych".
-const TWord& NounForm(const TNoun& noun, int hundreds, int tens, int units, bool oneIsSingular) {
-  if (hundreds == 0 && tens == 0 && units == 1 && oneIsSingular) return noun.Singular;
+constexpr const TWord& NounForm(const TNoun& noun, bool hasHundreds, int tens, int units, bool oneIsSingular) {
+  if (!hasHundreds && tens == 0 && units == 1 && oneIsSingular) return noun.Singular;
   if (tens != 1 && units >= 2 && units <= 4) return noun.Plural;
   return noun.GenitivePlural;
 }
 
-// The walk both the zloty groups and the grosze take: the noun, then the
-// numeral from its units leftwards, each prepended.
-void PrependNumberWords(std::string& text, const TNoun& noun, int hundreds, int tens, int units,
-                        bool oneIsSingular) {
-  Prepend(text, NounForm(noun, hundreds, tens, units, oneIsSingular));
-  if (hundreds == 0 && tens == 0) {
+// What both the zloty groups and the grosze say after the hundreds word: the
+// numeral, then the noun.
+constexpr void AppendNumberWords(TGroupSlot& slot, const TNoun& noun, bool hasHundreds, int tens, int units,
+                                 bool oneIsSingular) {
+  const TWord& nounForm = NounForm(noun, hasHundreds, tens, units, oneIsSingular);
+  if (!hasHundreds && tens == 0) {
     if (units == 0) {
-      Prepend(text, kZero);
+      slot.Append(kZero.View());
+      slot.Append(nounForm.View());
       return;
     }
-    if (units == 1 && !noun.SaysJeden) return;
+    if (units == 1 && !noun.SaysJeden) {
+      slot.Append(nounForm.View());
+      return;
+    }
   }
   if (tens == 1) {
-    Prepend(text, kTeens[units]);
+    slot.Append(kTeens[units].View());
   } else {
-    Prepend(text, kUnits[units]);
-    Prepend(text, kTens[tens]);
+    slot.Append(kTens[tens].View());
+    slot.Append(kUnits[units].View());
   }
-  Prepend(text, kHundreds[hundreds]);
+  slot.Append(nounForm.View());
 }
 
-}  // namespace
-
-void PrependStandardGroupWords(std::string& text, TGroupMagnitude magnitude, int hundreds, int tens, int units,
-                               int integerDigitCount) {
-  assert(hundreds >= 0 && hundreds <= 9 && tens >= 0 && tens <= 9 && units >= 0 && units <= 9);
-  const bool wholeAmount = integerDigitCount < 4;
-  if (hundreds == 0 && tens == 0 && units == 0) {
+constexpr void StandardGroupRule(TGroupSlot& slot, TGroupMagnitude magnitude, bool hasHundreds, int tens, int units,
+                                 bool highest) {
+  if (!hasHundreds && tens == 0 && units == 0) {
     // The zloty noun always ends the integer words; an empty higher group says
     // nothing ("milion złotych", not "milion tysięcy złotych").
     if (magnitude != gmZloty) return;
-    if (!wholeAmount) {
-      Prepend(text, kGroupNouns[gmZloty].GenitivePlural);
+    if (!highest) {
+      slot.Append(kGroupNouns[gmZloty].GenitivePlural.View());
       return;
     }
   }
   // A thousands, millions or billions group counts its own noun; the zloty
   // group's noun counts the whole amount.
-  PrependNumberWords(text, kGroupNouns[magnitude], hundreds, tens, units, magnitude != gmZloty || wholeAmount);
+  AppendNumberWords(slot, kGroupNouns[magnitude], hasHundreds, tens, units, magnitude != gmZloty || highest);
 }
 
-void PrependGroszeWords(std::string& text, int tens, int units) {
-  assert(tens >= 0 && tens <= 9 && units >= 0 && units <= 9);
-  PrependNumberWords(text, kGrosz, 0, tens, units, true);
-}
+}  // namespace
+
+constinit const TGroupWords kStandardGroupWords = BuildGroupWords(StandardGroupRule);
+
+constinit const TGroszeWords kGroszeWords = [] {
+  TGroszeWords grosze{};
+  for (int tu = 0; tu < 100; ++tu) {
+    TGroupSlot& slot = grosze.Words[tu];
+    AppendNumberWords(slot, kGrosz, false, tu / 10, tu % 10, true);
+    --slot.Length;  // the last word ends the text
+  }
+  return grosze;
+}();

@@ -1,6 +1,11 @@
 // numvox-words end to end: arguments, standard input, TSV protocol, exit codes.
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,7 +13,6 @@
 #include <iterator>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 #include "run_cases.h"
 
@@ -24,18 +28,27 @@ std::string ReadFile(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// Arguments are fixed test strings, quoted for the shell.
-TToolRun RunTool(const std::string& arguments, const std::string& input, const std::string& environment = "") {
-  const auto dir = std::filesystem::temp_directory_path() / ("numvox-cli-" + std::to_string(::getpid()));
+std::filesystem::path TempDir() {
+  return std::filesystem::temp_directory_path() / ("numvox-cli-" + std::to_string(::getpid()));
+}
+
+// Arguments are fixed test strings, quoted for the shell. Standard input and
+// output are files unless redirections say otherwise.
+TToolRun RunTool(const std::string& arguments, const std::string& input, const std::string& environment = "",
+                 const std::string& redirections = "") {
+  const auto dir = TempDir();
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "in", std::ios::binary) << input;
   const std::string command = environment + " '" NUMVOX_WORDS "' " + arguments + " < '" + (dir / "in").string() +
-                              "' > '" + (dir / "out").string() + "' 2> '" + (dir / "err").string() + "'";
+                              "' > '" + (dir / "out").string() + "' 2> '" + (dir / "err").string() + "' " +
+                              redirections;
   const int status = std::system(command.c_str());
   TToolRun run{ReadFile(dir / "out"), ReadFile(dir / "err"), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
   std::filesystem::remove_all(dir);
   return run;
 }
+
+constexpr const char* kHelpHint = "Try 'numvox-words --help' for more information.\n";
 
 TEST(NumvoxWords, TsvAnswersEveryLineInOrder) {
   const TToolRun run = RunTool("--separator , --tsv", "123,45\n-5\nabc\n1e12\n");
@@ -67,9 +80,16 @@ TEST(NumvoxWords, PlainOutputAndErrors) {
     const char* err;
     int exitCode;
   } const cases[] = {
+      // A refusal names its argument or line
       {"--separator , 2 -- -5 7", "", "dwa złote 00/100\nsiedem złotych 00/100\n",
-       "numvox-words: Kwota spoza zakresu 0,00 - 999999999999,99\n", 1},
-      {"--separator .", "1.5\n\n", "jeden złotych 50/100\n", "numvox-words: Nieprawidlowa liczba\n", 1},
+       "numvox-words: '-5': Kwota spoza zakresu 0,00 - 999999999999,99\n", 1},
+      {"--separator , 1 -x ''", "", "jeden złotych 00/100\n",
+       "numvox-words: '-x': Nieprawidlowa liczba\nnumvox-words: '': Nieprawidlowa liczba\n", 1},
+      {"--separator .", "1.5\n\n", "jeden złotych 50/100\n", "numvox-words: line 2: Nieprawidlowa liczba\n", 1},
+      {"--separator ,", "1\n2\nabc\n-1\n", "jeden złotych 00/100\ndwa złote 00/100\n",
+       "numvox-words: line 3: Nieprawidlowa liczba\n"
+       "numvox-words: line 4: Kwota spoza zakresu 0,00 - 999999999999,99\n",
+       1},
       {"--separator , ' 12,345 '", "ignored\n", "dwanaście złotych 35/100\n", "", 0},
       {"--separator , --tsv", " \t7\n", "ERR\tinvalid\tNieprawidlowa liczba\n", "", 1},  // only spaces are blanks
       {"--separator , --tsv", "", "", "", 0},
@@ -111,26 +131,184 @@ TEST(NumvoxWords, StyleAndGroszeOptions) {
   }
 }
 
+// Locales compiled for the test: Polish has the decimal comma, Pashto a
+// two-byte decimal point, which no amount could carry.
 TEST(NumvoxWords, SeparatorComesFromTheLocale) {
-  const TToolRun run = RunTool("--tsv", "1.5\n1,5\n", "LC_ALL=C");
-  EXPECT_EQ(run.Out, "OK\t1.50\tjeden złotych 50/100\nERR\tinvalid\tNieprawidlowa liczba\n");
+  struct LocaleCase {
+    const char* locale;
+    const char* out;
+  } const cases[] = {
+      {"C", "OK\t1.50\tjeden złotych 50/100\nERR\tinvalid\tNieprawidlowa liczba\n"},
+      {"pl_PL.UTF-8", "ERR\tinvalid\tNieprawidlowa liczba\nOK\t1,50\tjeden złotych 50/100\n"},
+      {"ps_AF.UTF-8", "OK\t1.50\tjeden złotych 50/100\nERR\tinvalid\tNieprawidlowa liczba\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale);
+    const TToolRun run = RunTool("--tsv", "1.5\n1,5\n", "LOCPATH='" NUMVOX_TEST_LOCALES "' LC_ALL=" + std::string(c.locale));
+    EXPECT_EQ(run.Out, c.out);
+  }
 }
 
+// A usage error is one line and a hint, nothing on standard output.
 TEST(NumvoxWords, UsageErrors) {
-  for (const char* arguments : {"--separator", "--separator ab", "--separator 5", "--separator -", "--bogus",
-                                "--style", "--style grammatical", "--style Standard", "--grosze", "--grosze word"}) {
-    SCOPED_TRACE(arguments);
-    const TToolRun run = RunTool(arguments, "");
+  struct UsageCase {
+    const char* arguments;
+    const char* message;
+  } const cases[] = {
+      {"--separator", "option '--separator' needs a value"},
+      {"--bogus", "unknown option '--bogus'"},
+      {"--bogus=1", "unknown option '--bogus'"},
+      {"--tsv=yes", "option '--tsv' takes no value"},
+      {"--style", "option '--style' needs a value"},
+      {"--style grammatical", "--style takes classic or standard"},
+      {"--style=Standard", "--style takes classic or standard"},
+      {"--grosze", "option '--grosze' needs a value"},
+      {"--grosze word", "--grosze takes digits or words"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const TToolRun run = RunTool(c.arguments, "");
     EXPECT_EQ(run.ExitCode, 2);
     EXPECT_EQ(run.Out, "");
-    EXPECT_NE(run.Err.find("Usage: numvox-words"), std::string::npos);
+    EXPECT_EQ(run.Err, std::string("numvox-words: ") + c.message + "\n" + kHelpHint);
   }
-  const TToolRun help = RunTool("--help", "");
-  EXPECT_EQ(help.ExitCode, 0);
-  for (const char* mentioned : {"--separator", "--tsv", "ERR<TAB>range", "standard input", "UTF-8", "--style",
-                                "classic", "standard", "--grosze", "digits", "words", "\"jeden złoty 00/100\"",
-                                "\"dwa złote dwadzieścia dwa grosze\""})
-    EXPECT_NE(help.Out.find(mentioned), std::string::npos) << mentioned;
+}
+
+// One printable ASCII character that means nothing else in an amount; a tab
+// would split the TSV fields, a newline the lines.
+TEST(NumvoxWords, SeparatorIsOnePrintableCharacterOfItsOwn) {
+  for (const char* separator : {"ab", "", "5", "-", "+", "e", "E", " ", "\t", "\n", "\r", "\x01", "\x7f",
+                                "\xc3\xa9", "\xb3"}) {
+    SCOPED_TRACE(testing::Message() << '"' << separator << '"');
+    for (const std::string& form : {std::string("--separator '") + separator + "' 1",
+                                    std::string("'--separator=") + separator + "' 1"}) {
+      const TToolRun run = RunTool(form, "");
+      EXPECT_EQ(run.ExitCode, 2);
+      EXPECT_EQ(run.Out, "");
+      EXPECT_EQ(run.Err, std::string("numvox-words: --separator takes one printable ASCII character other than a "
+                                     "digit, sign, E or e\n") + kHelpHint);
+    }
+  }
+  for (const char separator : {',', '.', '#', '~', '/'}) {
+    SCOPED_TRACE(separator);
+    const TToolRun run = RunTool(std::string("--tsv --separator '") + separator + "'", std::string("7") + separator + "5\n");
+    EXPECT_EQ(run.Out, std::string("OK\t7") + separator + "50\tsiedem złotych 50/100\n");
+  }
+}
+
+TEST(NumvoxWords, OptionValuesAfterAnEqualsSign) {
+  const TToolRun run = RunTool("--separator=, --style=standard --grosze=words --tsv 1,01", "");
+  EXPECT_EQ(run.Out, "OK\t1,01\tjeden złoty jeden grosz\n");
+  EXPECT_EQ(run.ExitCode, 0);
+}
+
+TEST(NumvoxWords, HelpAndVersion) {
+  for (const char* option : {"--help", "-h"}) {
+    SCOPED_TRACE(option);
+    const TToolRun help = RunTool(std::string(option) + " 1", "");
+    EXPECT_EQ(help.ExitCode, 0);
+    EXPECT_EQ(help.Err, "");
+    for (const char* mentioned : {"--separator", "--tsv", "ERR<TAB>range", "standard input", "UTF-8", "--style",
+                                  "classic", "standard", "--grosze", "digits", "words", "\"jeden złoty 00/100\"",
+                                  "\"jeden złotych 00/100\"", "\"dwa złote dwadzieścia dwa grosze\"", "--version",
+                                  "0 every amount converted", "1 some refused", "2 usage error",
+                                  "3 read or write error"})
+      EXPECT_NE(help.Out.find(mentioned), std::string::npos) << mentioned;
+  }
+  const TToolRun version = RunTool("--version", "");
+  EXPECT_EQ(version.Out, "numvox-words " NUMVOX_VERSION "\n");
+  EXPECT_EQ(version.ExitCode, 0);
+}
+
+// Files saved on Windows begin with a byte-order mark; only there is it skipped.
+TEST(NumvoxWords, ByteOrderMarkAtTheStart) {
+  const TToolRun run = RunTool("--separator , --tsv", "\xef\xbb\xbf" "1,50\n\xef\xbb\xbf" "2\n");
+  EXPECT_EQ(run.Out, "OK\t1,50\tjeden złotych 50/100\nERR\tinvalid\tNieprawidlowa liczba\n");
+  EXPECT_EQ(RunTool("--separator , --tsv", "\xef\xbb\xbf").Out, "ERR\tinvalid\tNieprawidlowa liczba\n");
+}
+
+// A failed write or read ends the program with a status of its own, after
+// saying why; so does help that cannot be written.
+TEST(NumvoxWords, ReadAndWriteErrors) {
+  struct IoCase {
+    const char* arguments;
+    const char* redirections;
+    const char* err;
+  } const cases[] = {
+      {"--separator , 1", "> /dev/full", "numvox-words: write error: No space left on device\n"},
+      {"--separator , --tsv", "> /dev/full", "numvox-words: write error: No space left on device\n"},
+      {"--help", "> /dev/full", "numvox-words: write error: No space left on device\n"},
+      {"--separator , 1", ">&-", "numvox-words: write error: Bad file descriptor\n"},
+      {"--separator , --tsv", "< /", "numvox-words: read error: Is a directory\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.arguments << " " << c.redirections);
+    const TToolRun run = RunTool(c.arguments, "1\n", "LC_ALL=C", c.redirections);
+    EXPECT_EQ(run.Err, c.err);
+    EXPECT_EQ(run.ExitCode, 3);
+  }
+}
+
+// A reader that goes away ends the program as it ends any other: by the
+// signal, with nothing said.
+TEST(NumvoxWords, BrokenPipeKeepsTheDefault) {
+  const auto dir = TempDir();
+  std::filesystem::create_directories(dir);
+  std::string lines;
+  for (int i = 0; i < 200000; ++i) lines += "123456,78\n";
+  std::ofstream(dir / "in", std::ios::binary) << lines;
+  // The test's own process may ignore the signal; the tool must get the default.
+  const std::string command = "{ '" NUMVOX_WORDS "' --separator , --tsv < '" + (dir / "in").string() +
+                              "' 2> '" + (dir / "err").string() + "'; echo $? > '" + (dir / "status").string() +
+                              "'; } | head -c 1 > /dev/null";
+  ::signal(SIGPIPE, SIG_DFL);
+  std::system(command.c_str());
+  EXPECT_EQ(ReadFile(dir / "status"), std::to_string(128 + SIGPIPE) + "\n");
+  EXPECT_EQ(ReadFile(dir / "err"), "");
+  std::filesystem::remove_all(dir);
+}
+
+// A program that writes one line and waits for the answer gets it: the
+// output goes out whenever the input has nothing more ready.
+TEST(NumvoxWords, AnswersEachLineBeforeWaitingForTheNext) {
+  int toTool[2], fromTool[2];
+  ASSERT_EQ(::pipe(toTool), 0);
+  ASSERT_EQ(::pipe(fromTool), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, toTool[0], 0);
+  posix_spawn_file_actions_adddup2(&actions, fromTool[1], 1);
+  for (int fd : {toTool[0], toTool[1], fromTool[0], fromTool[1]}) posix_spawn_file_actions_addclose(&actions, fd);
+  char program[] = NUMVOX_WORDS, separator[] = "--separator", comma[] = ",", tsv[] = "--tsv";
+  char* argv[] = {program, separator, comma, tsv, nullptr};
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, program, &actions, nullptr, argv, environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(toTool[0]);
+  ::close(fromTool[1]);
+
+  // Reads what has come within a generous bound; a tool that holds its
+  // answer back gives nothing.
+  auto answer = [&](const std::string& line) {
+    EXPECT_EQ(::write(toTool[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
+    std::string got;
+    while (got.empty() || got.back() != '\n') {
+      pollfd ready{fromTool[0], POLLIN, 0};
+      if (::poll(&ready, 1, 10000) != 1) break;
+      char buffer[256];
+      const ssize_t n = ::read(fromTool[0], buffer, sizeof buffer);
+      if (n <= 0) break;
+      got.append(buffer, static_cast<std::size_t>(n));
+    }
+    return got;
+  };
+  EXPECT_EQ(answer("1,5\n"), "OK\t1,50\tjeden złotych 50/100\n");
+  EXPECT_EQ(answer("abc\n"), "ERR\tinvalid\tNieprawidlowa liczba\n");
+  ::close(toTool[1]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ::close(fromTool[0]);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
 }
 
 // A line of a million characters is answered, not stalled on: the test's

@@ -4,44 +4,25 @@
 
 #include <cstdlib>
 #include <string>
-#include <vector>
 
+#include "recording_window.h"
 #include "run_cases.h"
 #include "verbalise/cp1250.h"
-#include "verbalise/exceptions.h"
 
 namespace {
-
-// The window as the run sees it, recording what the user would notice.
-class TFakeWindow : public TConversionWindow {
- public:
-  std::string Amount, Result = "previous result", Clipboard = "clipboard before";
-  bool AutoCopy = false, Focused = false;
-  std::vector<std::string> Boxes;  // "caption: message"
-
-  std::string AmountText() const override { return Amount; }
-  void SetAmountText(const std::string& text) override { Amount = text; }
-  void FocusAmount() override { Focused = true; }
-  void ShowErrorBox(const std::string& message, const std::string& caption) override {
-    Boxes.push_back(caption + ": " + message);
-  }
-  std::string ResultText() const override { return Result; }
-  void SetResultText(const std::string& text) override { Result = text; }
-  bool AutoCopyChecked() const override { return AutoCopy; }
-  void CopyResult() override { Clipboard = Result; }
-};
 
 TEST(RunConversion, ConvertedAmounts) {
   for (bool autoCopy : {false, true}) {
     for (const auto& c : kConvertedRunCases) {
       SCOPED_TRACE(testing::Message() << c.amount << (autoCopy ? " with auto-copy" : ""));
-      TFakeWindow window;
+      TRecordingWindow window;
       window.Amount = c.amount;
       window.AutoCopy = autoCopy;
       double amount = -1.0;
       EXPECT_EQ(RunConversion(window, ',', amount), TConversionOutcome::coConverted);
       EXPECT_EQ(window.Amount, c.amountAfter);
       EXPECT_EQ(cp1250::ToUtf8(window.Result), c.resultAfter);
+      EXPECT_EQ(window.ResultWrites, 1);
       EXPECT_EQ(window.Clipboard, autoCopy ? window.Result : "clipboard before");
       EXPECT_TRUE(window.Boxes.empty());
       EXPECT_FALSE(window.Focused);
@@ -83,13 +64,14 @@ const RefusedCase kRefusedCases[] = {
 TEST(RunConversion, RefusedAmountsLeaveResultAndClipboard) {
   for (const auto& c : kRefusedCases) {
     SCOPED_TRACE(c.amount);
-    TFakeWindow window;
+    TRecordingWindow window;
     window.Amount = c.amount;
     window.AutoCopy = true;
     double amount = 42.0;
     EXPECT_EQ(RunConversion(window, ',', amount), c.outcome);
     EXPECT_EQ(window.Amount, c.amountAfter);
     EXPECT_EQ(window.Result, "previous result");
+    EXPECT_EQ(window.ResultWrites, 0);
     EXPECT_EQ(window.Clipboard, "clipboard before");
     ASSERT_EQ(window.Boxes.size(), 1u);
     EXPECT_EQ(window.Boxes[0], c.box);
@@ -101,7 +83,7 @@ TEST(RunConversion, RefusedAmountsLeaveResultAndClipboard) {
 }
 
 TEST(RunConversion, PointSeparatorInTextsAndMessage) {
-  TFakeWindow window;
+  TRecordingWindow window;
   window.Amount = "-1.5";
   double amount = 0;
   RunConversion(window, '.', amount);
@@ -115,7 +97,7 @@ TEST(RunConversion, PointSeparatorInTextsAndMessage) {
 
 // Enter and then leaving the field convert the same entry twice.
 TEST(RunConversion, SecondRunOnTheNormalisedTextGivesTheSameTexts) {
-  TFakeWindow window;
+  TRecordingWindow window;
   window.Amount = " 0,125e1 ";
   window.AutoCopy = true;
   double amount = 0;
@@ -126,17 +108,6 @@ TEST(RunConversion, SecondRunOnTheNormalisedTextGivesTheSameTexts) {
   EXPECT_EQ(window.Amount, amountText);
   EXPECT_EQ(window.Result, result);
   EXPECT_EQ(window.Clipboard, result);
-}
-
-TEST(ComposeWording, NonDigitInAGroupIsAnIntegerConversionError) {
-  TNormalisedAmount amount = NormaliseAmount("-5", ',');
-  std::string out;
-  try {
-    ComposeWording(amount, out);
-    FAIL() << "composed " << out;
-  } catch (const EConvertError& e) {
-    EXPECT_EQ(e.Message(), "'-' is not a valid integer value");
-  }
 }
 
 }  // namespace

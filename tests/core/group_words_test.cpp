@@ -7,97 +7,113 @@
 #include <string>
 
 #include "verbalise/cp1250.h"
+#include "verbalise/wording.h"
 
 namespace {
 
-std::string Words(TGroupMagnitude magnitude, int h, int t, int u, int count) {
-  std::string text = "|";
-  PrependGroupWords(text, magnitude, h, t, u, count);
-  return cp1250::ToUtf8(text.substr(0, text.size() - 1));
+// The group's words as written, Windows-1250.
+std::string Added(TWordingStyle style, TGroupMagnitude magnitude, int h, int t, int u, int count) {
+  char buffer[2 * sizeof(TGroupSlot)];
+  char* end = WriteGroupWords(buffer, kWordingStyles[style].Groups, magnitude, h, t, u, count);
+  return std::string(buffer, end);
 }
 
 struct GroupCase {
+  TWordingStyle style;
   TGroupMagnitude magnitude;
   int h, t, u, integerDigits;
   const char* added;  // UTF-8
 };
 
 const GroupCase kGroupCases[] = {
-    // The zloty group: no singular noun
-    {gmZloty, 0, 0, 0, 1, "złotych "},
-    {gmZloty, 0, 0, 1, 1, "jeden złotych "},
-    {gmZloty, 0, 2, 1, 2, "dwadzieścia jeden złotych "},
-    {gmZloty, 0, 1, 2, 2, "dwanaście złotych "},
-    {gmZloty, 1, 0, 0, 3, "sto złotych "},
-    {gmZloty, 1, 2, 3, 3, "sto dwadzieścia trzy złote "},
-    {gmZloty, 9, 1, 2, 3, "dziewięćset dwanaście złotych "},
-    {gmZloty, 0, 0, 0, 4, "złotych "},
-    {gmZloty, 0, 0, 4, 1, "cztery złote "},
-    {gmZloty, 0, 2, 5, 2, "dwadzieścia pięć złotych "},
+    // The classic style. The zloty group: no singular noun
+    {wsClassic, gmZloty, 0, 0, 0, 1, "złotych "},
+    {wsClassic, gmZloty, 0, 0, 1, 1, "jeden złotych "},
+    {wsClassic, gmZloty, 0, 2, 1, 2, "dwadzieścia jeden złotych "},
+    {wsClassic, gmZloty, 0, 1, 2, 2, "dwanaście złotych "},
+    {wsClassic, gmZloty, 1, 0, 0, 3, "sto złotych "},
+    {wsClassic, gmZloty, 1, 2, 3, 3, "sto dwadzieścia trzy złote "},
+    {wsClassic, gmZloty, 9, 1, 2, 3, "dziewięćset dwanaście złotych "},
+    {wsClassic, gmZloty, 0, 0, 0, 4, "złotych "},
+    {wsClassic, gmZloty, 0, 0, 4, 1, "cztery złote "},
+    {wsClassic, gmZloty, 0, 2, 5, 2, "dwadzieścia pięć złotych "},
     // Thousands: the jeden rule looks at the tens digit alone
-    {gmThousands, 0, 0, 1, 4, "jeden tysiąc "},
-    {gmThousands, 1, 0, 1, 6, "sto jeden tysiąc "},
-    {gmThousands, 0, 2, 1, 5, "dwadzieścia jeden tysięcy "},
-    {gmThousands, 0, 1, 0, 5, "dziesięć tysięcy "},
-    {gmThousands, 1, 0, 0, 6, "sto tysięcy "},
-    {gmThousands, 2, 2, 2, 6, "dwieście dwadzieścia dwa tysiące "},
-    {gmThousands, 0, 1, 1, 5, "jedenaście tysięcy "},
+    {wsClassic, gmThousands, 0, 0, 1, 4, "jeden tysiąc "},
+    {wsClassic, gmThousands, 1, 0, 1, 6, "sto jeden tysiąc "},
+    {wsClassic, gmThousands, 0, 2, 1, 5, "dwadzieścia jeden tysięcy "},
+    {wsClassic, gmThousands, 0, 1, 0, 5, "dziesięć tysięcy "},
+    {wsClassic, gmThousands, 1, 0, 0, 6, "sto tysięcy "},
+    {wsClassic, gmThousands, 2, 2, 2, 6, "dwieście dwadzieścia dwa tysiące "},
+    {wsClassic, gmThousands, 0, 1, 1, 5, "jedenaście tysięcy "},
     // An all-zero group inside a larger amount is silent, below that count it is not
-    {gmThousands, 0, 0, 0, 7, ""},
-    {gmThousands, 0, 0, 0, 4, "tysięcy "},
-    {gmThousands, 0, 0, 0, 6, "tysięcy "},
-    {gmMillions, 0, 0, 0, 10, ""},
-    {gmMillions, 0, 0, 0, 9, "milionów "},
-    {gmBillions, 0, 0, 0, 13, "miliardów "},
-    {gmBillions, 0, 0, 0, 12, "miliardów "},
+    {wsClassic, gmThousands, 0, 0, 0, 7, ""},
+    {wsClassic, gmThousands, 0, 0, 0, 4, "tysięcy "},
+    {wsClassic, gmThousands, 0, 0, 0, 6, "tysięcy "},
+    {wsClassic, gmMillions, 0, 0, 0, 10, ""},
+    {wsClassic, gmMillions, 0, 0, 0, 9, "milionów "},
+    {wsClassic, gmBillions, 0, 0, 0, 13, "miliardów "},
+    {wsClassic, gmBillions, 0, 0, 0, 12, "miliardów "},
     // Millions and billions
-    {gmMillions, 0, 0, 2, 7, "dwa miliony "},
-    {gmMillions, 0, 2, 1, 8, "dwadzieścia jeden milionów "},
-    {gmMillions, 1, 0, 5, 9, "sto pięć milionów "},
-    {gmMillions, 0, 0, 1, 7, "jeden milion "},
-    {gmBillions, 0, 0, 2, 10, "dwa miliardy "},
-    {gmBillions, 0, 2, 1, 11, "dwadzieścia jeden miliardów "},
-    {gmBillions, 1, 0, 1, 12, "sto jeden miliard "},
-    {gmBillions, 1, 0, 0, 12, "sto miliardów "},
-    {gmBillions, 9, 9, 9, 12, "dziewięćset dziewięćdziesiąt dziewięć miliardów "},
-    {gmBillions, 0, 1, 9, 11, "dziewiętnaście miliardów "},
+    {wsClassic, gmMillions, 0, 0, 2, 7, "dwa miliony "},
+    {wsClassic, gmMillions, 0, 2, 1, 8, "dwadzieścia jeden milionów "},
+    {wsClassic, gmMillions, 1, 0, 5, 9, "sto pięć milionów "},
+    {wsClassic, gmMillions, 0, 0, 1, 7, "jeden milion "},
+    {wsClassic, gmBillions, 0, 0, 2, 10, "dwa miliardy "},
+    {wsClassic, gmBillions, 0, 2, 1, 11, "dwadzieścia jeden miliardów "},
+    {wsClassic, gmBillions, 1, 0, 1, 12, "sto jeden miliard "},
+    {wsClassic, gmBillions, 1, 0, 0, 12, "sto miliardów "},
+    {wsClassic, gmBillions, 9, 9, 9, 12, "dziewięćset dziewięćdziesiąt dziewięć miliardów "},
+    {wsClassic, gmBillions, 0, 1, 9, 11, "dziewiętnaście miliardów "},
+    // The standard style: the noun agrees with the whole group, and the zloty
+    // noun with the whole amount
+    {wsStandard, gmZloty, 0, 0, 1, 1, "jeden złoty "},
+    {wsStandard, gmZloty, 0, 0, 1, 4, "jeden złotych "},
+    {wsStandard, gmZloty, 0, 0, 0, 1, "zero złotych "},
+    {wsStandard, gmZloty, 0, 0, 0, 4, "złotych "},
+    {wsStandard, gmZloty, 0, 2, 2, 2, "dwadzieścia dwa złote "},
+    {wsStandard, gmZloty, 1, 0, 1, 3, "sto jeden złotych "},
+    {wsStandard, gmThousands, 0, 0, 1, 4, "tysiąc "},
+    {wsStandard, gmThousands, 1, 0, 1, 6, "sto jeden tysięcy "},
+    {wsStandard, gmThousands, 0, 1, 2, 5, "dwanaście tysięcy "},
+    {wsStandard, gmThousands, 0, 0, 0, 7, ""},
+    {wsStandard, gmMillions, 0, 0, 1, 7, "milion "},
+    {wsStandard, gmMillions, 0, 0, 0, 10, ""},
+    {wsStandard, gmBillions, 0, 0, 1, 10, "miliard "},
+    {wsStandard, gmBillions, 1, 2, 2, 12, "sto dwadzieścia dwa miliardy "},
 };
 
-TEST(PrependGroupWords, Table) {
+TEST(WriteGroupWords, Table) {
   for (const auto& c : kGroupCases) {
-    SCOPED_TRACE(testing::Message() << c.magnitude << " " << c.h << c.t << c.u << " f=" << c.integerDigits);
-    EXPECT_EQ(Words(c.magnitude, c.h, c.t, c.u, c.integerDigits), c.added);
+    SCOPED_TRACE(testing::Message() << kWordingStyles[c.style].Name << " " << c.magnitude << " " << c.h << c.t << c.u
+                                    << " f=" << c.integerDigits);
+    EXPECT_EQ(cp1250::ToUtf8(Added(c.style, c.magnitude, c.h, c.t, c.u, c.integerDigits)), c.added);
   }
 }
 
-TEST(PrependGroupWords, OnlyPrependsToTheText) {
-  std::string text = "45/100";
-  PrependGroupWords(text, gmZloty, 1, 2, 3, 3);
-  EXPECT_EQ(text, "sto dwadzie\x9C" "cia trzy z\xB3ote 45/100");
+// Each group starts where the last one ended; the padding a group copies
+// behind its words never reaches back into them.
+TEST(WriteGroupWords, GroupsFollowOneAnother) {
+  char buffer[8 * sizeof(TGroupSlot)];
+  const TGroupWords& classic = kWordingStyles[wsClassic].Groups;
+  char* end = WriteGroupWords(buffer, classic, gmMillions, 9, 9, 9, 9);
+  end = WriteGroupWords(end, classic, gmThousands, 0, 0, 0, 9);
+  end = WriteGroupWords(end, classic, gmZloty, 1, 2, 3, 9);
+  EXPECT_EQ(std::string(buffer, end),
+            "dziewi\xEA\xE6set dziewi\xEA\xE6" "dziesi\xB9t dziewi\xEA\xE6 milion\xF3w sto dwadzie\x9C" "cia trzy z\xB3ote ");
 }
 
 // Windows-1250 bytes written out by hand, independent of the UTF-8 sources.
-TEST(PrependGroupWords, EmitsWindows1250Bytes) {
-  std::string text;
-  PrependGroupWords(text, gmThousands, 5, 5, 2, 6);
-  EXPECT_EQ(text, "pi\xEA\xE6set pi\xEA\xE6" "dziesi\xB9t dwa tysi\xB9" "ce ");
-  text.clear();
-  PrependGroupWords(text, gmMillions, 6, 1, 9, 9);
-  EXPECT_EQ(text, "sze\x9C\xE6set dziewi\xEAtna\x9C" "cie milion\xF3w ");
-  text.clear();
-  PrependGroupWords(text, gmZloty, 0, 0, 5, 1);
-  EXPECT_EQ(text, "pi\xEA\xE6 z\xB3otych ");
+TEST(WriteGroupWords, EmitsWindows1250Bytes) {
+  EXPECT_EQ(Added(wsClassic, gmThousands, 5, 5, 2, 6), "pi\xEA\xE6set pi\xEA\xE6" "dziesi\xB9t dwa tysi\xB9" "ce ");
+  EXPECT_EQ(Added(wsClassic, gmMillions, 6, 1, 9, 9), "sze\x9C\xE6set dziewi\xEAtna\x9C" "cie milion\xF3w ");
+  EXPECT_EQ(Added(wsClassic, gmZloty, 0, 0, 5, 1), "pi\xEA\xE6 z\xB3otych ");
 }
 
 // The literals, each reached through a group that adds it alone or beside a
 // known word: exactly a hundred distinct ones, each one or two words in the
 // Polish lower-case letters with a single trailing space.
-TEST(PrependGroupWords, HundredDistinctWellFormedLiterals) {
-  auto added = [](TGroupMagnitude m, int h, int t, int u, int count) {
-    std::string text;
-    PrependGroupWords(text, m, h, t, u, count);
-    return text;
-  };
+TEST(WriteGroupWords, HundredDistinctWellFormedClassicLiterals) {
+  auto added = [](TGroupMagnitude m, int h, int t, int u, int count) { return Added(wsClassic, m, h, t, u, count); };
   auto dropPrefix = [](const std::string& text, std::size_t words) {
     std::size_t at = 0;
     for (std::size_t i = 0; i < words; ++i) at = text.find(' ', at) + 1;

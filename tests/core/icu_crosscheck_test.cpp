@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "verbalise/amount.h"
-#include "verbalise/conversion_run.h"
 #include "verbalise/cp1250.h"
+#include "verbalise/wording.h"
 
 namespace {
 
@@ -54,8 +54,8 @@ bool SplitNoun(const std::string& text, const std::string& rest, std::string& nu
 
 // Integer words in the standard style, the zloty noun stripped.
 std::string StandardNumeral(std::int64_t value, std::string& noun) {
-  std::string out, numeral;
-  ComposeWording(NormaliseAmount(std::to_string(value), ','), out, wsStandard, gfDigits);
+  std::string numeral;
+  const std::string out(ComposeWording(NormaliseAmount(std::to_string(value), ','), wsStandard, gfDigits).View());
   if (!SplitNoun(cp1250::ToUtf8(out), " 00/100", numeral, noun)) return "(malformed) " + cp1250::ToUtf8(out);
   return numeral;
 }
@@ -114,8 +114,8 @@ TEST_F(IcuCrossCheck, GroszeWordsAreIcusWordForWord) {
     SCOPED_TRACE(grosze);
     const std::string digits = std::string(1, static_cast<char>('0' + grosze / 10)) +
                                static_cast<char>('0' + grosze % 10);
-    std::string out, numeral, noun;
-    ComposeWording(NormaliseAmount("1," + digits, ','), out, wsStandard, gfWords);
+    std::string numeral, noun;
+    const std::string out(ComposeWording(NormaliseAmount("1," + digits, ','), wsStandard, gfWords).View());
     ASSERT_TRUE(SplitNoun(cp1250::ToUtf8(out), "", numeral, noun)) << cp1250::ToUtf8(out);
     const std::string zloty = "jeden złoty ";
     ASSERT_EQ(numeral.compare(0, zloty.size(), zloty), 0) << numeral;

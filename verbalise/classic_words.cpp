@@ -1,18 +1,13 @@
-#include "verbalise/group_words.h"
+// The classic wording, the window's: its odd forms are what the window has
+// always shown.
 
-#include <cassert>
-#include <string_view>
-
-#include "verbalise/numeral_words.h"
+#include "verbalise/wording.h"
 
 namespace {
 
 using numerals::TWord;
 using numerals::W;
-using numerals::kHundreds;
 using numerals::kTens;
-
-constexpr int kMagnitudes = 4;
 
 // Ten to nineteen, with the genitive plural noun.
 constexpr TWord kTeens[kMagnitudes][10] = {
@@ -59,33 +54,27 @@ constexpr TWord kJedenAfterTens[kMagnitudes] = {
 // Whether an all-zero group says nothing: thousands and millions vanish inside
 // a larger amount (1 000 000 is not "jeden milion tysięcy"); the zloty and
 // billions groups always name their noun.
-bool IsSilentZeroGroup(TGroupMagnitude magnitude, int integerDigitCount) {
-  switch (magnitude) {
-    case gmThousands: return integerDigitCount >= 7;
-    case gmMillions: return integerDigitCount >= 10;
-    default: return false;
-  }
+constexpr bool IsSilentZeroGroup(TGroupMagnitude magnitude, bool highest) {
+  return !highest && (magnitude == gmThousands || magnitude == gmMillions);
 }
 
-void Prepend(std::string& text, const TWord& word) { text.insert(0, word.View()); }
+// The tens word, then the numeral with its noun, or the teens numeral with its noun.
+constexpr void ClassicGroupRule(TGroupSlot& slot, TGroupMagnitude magnitude, bool hasHundreds, int tens, int units,
+                                bool highest) {
+  if (tens == 1) {
+    slot.Append(kTeens[magnitude][units].View());
+    return;
+  }
+  slot.Append(kTens[tens].View());
+  if (units == 0) {
+    if (hasHundreds || tens != 0 || !IsSilentZeroGroup(magnitude, highest)) slot.Append(kUnits[magnitude][0].View());
+  } else if (units == 1 && tens != 0) {
+    slot.Append(kJedenAfterTens[magnitude].View());
+  } else {
+    slot.Append(kUnits[magnitude][units].View());
+  }
+}
 
 }  // namespace
 
-void PrependGroupWords(std::string& text, TGroupMagnitude magnitude, int hundreds, int tens, int units,
-                       int integerDigitCount) {
-  assert(hundreds >= 0 && hundreds <= 9 && tens >= 0 && tens <= 9 && units >= 0 && units <= 9);
-  if (tens == 1) {
-    Prepend(text, kTeens[magnitude][units]);
-  } else {
-    if (units == 0) {
-      if (!(hundreds == 0 && tens == 0 && IsSilentZeroGroup(magnitude, integerDigitCount)))
-        Prepend(text, kUnits[magnitude][0]);
-    } else if (units == 1 && tens != 0) {
-      Prepend(text, kJedenAfterTens[magnitude]);
-    } else {
-      Prepend(text, kUnits[magnitude][units]);
-    }
-    Prepend(text, kTens[tens]);
-  }
-  Prepend(text, kHundreds[hundreds]);
-}
+constinit const TGroupWords kClassicGroupWords = BuildGroupWords(ClassicGroupRule);
