@@ -123,10 +123,10 @@ TEST(NormalisePlainAmount, AgreesAtTheEdges) {
   for (std::int64_t p = 10; p < 1000000000000; p *= 10) integers.insert(integers.end(), {p - 1, p, p + 1});
   for (std::int64_t integer : integers) {
     for (int grosze = 0; grosze < 100; ++grosze) {
-      const std::string fraction = std::string(1, static_cast<char>('0' + grosze / 10)) +
-                                   static_cast<char>('0' + grosze % 10);
-      ExpectPlain(std::to_string(integer) + "," + fraction, ',');
-      ExpectPlain("-" + std::to_string(integer) + "." + fraction, '.');
+      const std::string fraction{static_cast<char>('0' + grosze / 10), static_cast<char>('0' + grosze % 10)};
+      const std::string digits = std::to_string(integer);
+      ExpectPlain(std::string(digits).append(",").append(fraction), ',');
+      ExpectPlain(std::string("-").append(digits).append(".").append(fraction), '.');
     }
   }
 }
@@ -158,7 +158,8 @@ TEST(NormalisePlainAmount, AgreesOnRandomAmounts) {
     // The typed digits, two decimals, no sign on zero.
     decimals.append(2 - decimals.size(), '0');
     const bool zero = integer.empty() && decimals == "00";
-    const std::string typed = (sign == 2 && !zero ? "-" : "") + (integer.empty() ? "0" : integer) + separator + decimals;
+    std::string typed = sign == 2 && !zero ? "-" : "";
+    typed.append(integer.empty() ? "0" : integer).append(1, separator).append(decimals);
     TNormalisedAmount amount;
     ASSERT_TRUE(NormalisePlainAmount(text, separator, amount));
     EXPECT_EQ(amount.NormalisedText, typed) << text;
