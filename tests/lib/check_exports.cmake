@@ -1,7 +1,8 @@
-# cmake -DHEADER=numvox.h -DLIBRARY=... (-DNM=nm | -DOBJDUMP=objdump) -P check_exports.cmake
+# cmake -DHEADER=numvox.h -DLIBRARY=... (-DNM=nm | -DOBJDUMP=objdump [-DCALLER=program.exe]) -P check_exports.cmake
 # The library exports exactly the calls numvox.h declares: nm -D lists the
 # shared library's, objdump -p the DLL's export table. A DLL's names carry no
-# __stdcall "@nn" and it needs none of the compiler's DLLs.
+# __stdcall "@nn" and it needs none of the compiler's DLLs; a program linked
+# with its import library asks it for the same plain names.
 
 file(READ ${HEADER} header)
 string(REGEX MATCHALL "NUMVOX_CALL (numvox_[a-z0-9_]+)\\(" declared "${header}")
@@ -22,8 +23,9 @@ if(DEFINED NM)
   endforeach()
 else()
   execute_process(COMMAND ${OBJDUMP} -p ${LIBRARY} OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
-  # "\t[   0] numvox_message" in the name pointer table
-  string(REGEX MATCHALL "\t\\[ *[0-9]+\\] [^\n]+" rows "${listing}")
+  # "\t[   0] numvox_message" in the name pointer table, up to a blank line
+  string(REGEX MATCH "\\[Ordinal/Name Pointer\\] Table\n(\t[^\n]*\n)*" table "${listing}")
+  string(REGEX MATCHALL "\t\\[ *[0-9]+\\] [^\n]+" rows "${table}")
   set(exported)
   foreach(row IN LISTS rows)
     string(REGEX REPLACE "^\t\\[ *[0-9]+\\] " "" name "${row}")
@@ -38,7 +40,26 @@ else()
 endif()
 list(SORT exported)
 
+if(DEFINED CALLER)
+  execute_process(COMMAND ${OBJDUMP} -p ${CALLER} OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
+  # "\tDLL Name: numvox.dll", a heading, then "\t71f4\t    3  numvox_words" up to a blank line
+  string(REGEX MATCH "DLL Name: numvox\\.dll\n[^\n]*\n(\t[^\n]*\n)*" table "${listing}")
+  string(REGEX MATCHALL "\t[0-9a-f]+\t +[0-9]+ +[^\n]+" rows "${table}")
+  set(imported)
+  foreach(row IN LISTS rows)
+    string(REGEX REPLACE "^\t[0-9a-f]+\t +[0-9]+ +" "" name "${row}")
+    list(APPEND imported ${name})
+  endforeach()
+  list(SORT imported)
+  if(NOT imported STREQUAL declared)
+    message(FATAL_ERROR "${CALLER} imports\n  ${imported}\nfrom numvox.dll, but numvox.h declares\n  ${declared}")
+  endif()
+endif()
+
 if(NOT exported STREQUAL declared)
   message(FATAL_ERROR "${LIBRARY} exports\n  ${exported}\nbut numvox.h declares\n  ${declared}")
+endif()
+if(DEFINED CALLER)
+  message(STATUS "${CALLER} imports exactly ${declared} from numvox.dll")
 endif()
 message(STATUS "${LIBRARY} exports exactly ${declared}")

@@ -11,6 +11,7 @@ typedef int(__stdcall *words_call)(const char *, size_t, char, unsigned int, cha
 typedef int(__stdcall *words_double_call)(double, char, unsigned int, char *, size_t, size_t *, char *, size_t);
 typedef const char *(__stdcall *message_call)(int, char);
 typedef const char *(__stdcall *version_call)(void);
+typedef void (*any_call)(void); /* what GetProcAddress's result is cast through */
 
 int main(void) {
   HMODULE dll = LoadLibraryA("numvox.dll");
@@ -26,10 +27,10 @@ int main(void) {
     printf("FAILED: numvox.dll does not load (error %lu)\n", (unsigned long)GetLastError());
     return 1;
   }
-  words = (words_call)GetProcAddress(dll, "numvox_words");
-  words_double = (words_double_call)GetProcAddress(dll, "numvox_words_double");
-  message = (message_call)GetProcAddress(dll, "numvox_message");
-  version = (version_call)GetProcAddress(dll, "numvox_version");
+  words = (words_call)(any_call)GetProcAddress(dll, "numvox_words");
+  words_double = (words_double_call)(any_call)GetProcAddress(dll, "numvox_words_double");
+  message = (message_call)(any_call)GetProcAddress(dll, "numvox_message");
+  version = (version_call)(any_call)GetProcAddress(dll, "numvox_version");
   if (!words || !words_double || !message || !version) {
     printf("FAILED: a call is not exported under its plain name\n");
     return 1;
