@@ -15,6 +15,7 @@ class AmountOutOfRange(ValueError):
 
 def words(
     amount: Amount,
+    /,
     *,
     separator: str = ".",
     style: Literal["classic", "standard"] = "classic",
@@ -26,5 +27,5 @@ def words(
     'jeden złoty jeden grosz'
     """
 
-def normalise(amount: Amount, *, separator: str = ".") -> str:
+def normalise(amount: Amount, /, *, separator: str = ".") -> str:
     """The amount with exactly two decimals, as words() rounds it: normalise("12,345", separator=",") == "12,35"."""

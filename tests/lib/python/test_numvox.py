@@ -4,6 +4,7 @@ may have, the errors, the stub, and calls from many threads."""
 import ast
 import concurrent.futures
 import doctest
+import inspect
 import pathlib
 import subprocess
 import sys
@@ -47,6 +48,10 @@ def test_words(amount, separator, style, grosze, expected):
     assert numvox.words(amount, separator=separator, style=style, grosze=grosze) == expected
 
 
+class Money(Decimal):
+    """A program's own Decimal."""
+
+
 class Seven:
     """An integer of a library's own, like numpy's int64."""
 
@@ -62,6 +67,7 @@ AMOUNT_TYPES = [
     (123.45, ",", "sto dwadzieścia trzy złote 45/100"),
     (1000, ".", "jeden tysiąc złotych 00/100"),
     (Seven(), ".", "siedem złotych 00/100"),
+    (Money("12.50"), ",", "dwanaście złotych 50/100"),
     (Decimal("1E+3"), ",", "jeden tysiąc złotych 00/100"),
     (Decimal("-0"), ",", "złotych 00/100"),
     # Each is read as the nearest double: 2.675 lies below the half, 0.125 on it
@@ -178,6 +184,25 @@ def test_docstring_examples():
     for module in (numvox, numvox._numvox):
         failed, attempted = doctest.testmod(module)
         assert attempted > 0 and failed == 0, module
+
+
+def stub_signatures():
+    stub = ast.parse((pathlib.Path(numvox.__file__).parent / "__init__.pyi").read_text())
+    signatures = {}
+    for node in stub.body:
+        if isinstance(node, ast.FunctionDef):
+            a = node.args
+            parameters = [(p.arg, inspect.Parameter.POSITIONAL_ONLY, inspect.Parameter.empty) for p in a.posonlyargs]
+            parameters += [(p.arg, inspect.Parameter.KEYWORD_ONLY, ast.literal_eval(d))
+                           for p, d in zip(a.kwonlyargs, a.kw_defaults)]
+            signatures[node.name] = parameters
+    return signatures
+
+
+def test_stub_signatures_are_the_modules():
+    for name, parameters in stub_signatures().items():
+        actual = [(p.name, p.kind, p.default) for p in inspect.signature(getattr(numvox, name)).parameters.values()]
+        assert actual == parameters, name
 
 
 def stub_names_and_keywords():
