@@ -132,7 +132,7 @@ bool ConvertStr(PyObject* text, const TCall& call, TResult& result, bool decimal
 // An int beyond a double's range (from 2^1025 it certainly is) is no number,
 // as its text would be; and Python refuses to write an int of more than 4300
 // digits as text.
-constexpr std::size_t kBeyondDoubleBits = 1025;
+constexpr long long kBeyondDoubleBits = 1025;
 
 bool ConvertInteger(PyObject* integer, const TCall& call, TResult& result) {
   int overflow = 0;
@@ -144,8 +144,11 @@ bool ConvertInteger(PyObject* integer, const TCall& call, TResult& result) {
                 result);
     return true;
   }
-  const std::size_t bits = _PyLong_NumBits(integer);
-  if (bits == static_cast<std::size_t>(-1) && PyErr_Occurred()) return false;
+  PyObject* bitLength = PyObject_CallMethod(integer, "bit_length", nullptr);
+  if (!bitLength) return false;
+  const long long bits = PyLong_AsLongLong(bitLength);
+  Py_DECREF(bitLength);
+  if (bits == -1 && PyErr_Occurred()) return false;
   if (bits > kBeyondDoubleBits) {
     result.Status = NUMVOX_INVALID_AMOUNT;
     return true;

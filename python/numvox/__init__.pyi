@@ -5,7 +5,7 @@ from typing import Literal, SupportsIndex, Union
 
 __version__: str
 
-Amount = Union[str, int, float, Decimal, SupportsIndex]
+_Amount = Union[str, int, float, Decimal, SupportsIndex]
 
 class InvalidAmount(ValueError):
     """The amount is no number: "Nieprawidlowa liczba"."""
@@ -14,7 +14,7 @@ class AmountOutOfRange(ValueError):
     """The amount is negative, or 10^12 or more: "Kwota spoza zakresu 0,00 - 999999999999,99"."""
 
 def words(
-    amount: Amount,
+    amount: _Amount,
     /,
     *,
     separator: str = ".",
@@ -27,5 +27,5 @@ def words(
     'jeden złoty jeden grosz'
     """
 
-def normalise(amount: Amount, /, *, separator: str = ".") -> str:
+def normalise(amount: _Amount, /, *, separator: str = ".") -> str:
     """The amount with exactly two decimals, as words() rounds it: normalise("12,345", separator=",") == "12,35"."""

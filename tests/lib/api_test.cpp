@@ -80,7 +80,7 @@ const WordsCase kWordsCases[] = {
     {" 1,5e3 ", ',', kStandard, "tysiąc pięćset złotych 00/100", "1500,00"},
     {"+0012", ',', kClassic, "dwanaście złotych 00/100", "12,00"},
     {",5", ',', kClassic, "złotych 50/100", "0,50"},
-    {"0,125", ',', kClassic, "złotych 13/100", "0,13"},      // 0.125 is a double: the half goes up
+    {" 0,125 ", ',', kClassic, "złotych 13/100", "0,13"},    // 0.125 is a double: the half goes up
     {"0,145", ',', kClassic, "złotych 14/100", "0,14"},      // the double is 0.14499999999999999...
     {"-0,004", ',', kClassic, "złotych 00/100", "0,00"},     // no sign on a zero
     {"999999999999,994", ',', kClassic,
