@@ -1,0 +1,65 @@
+# cmake -DHEADER=numvox.h -DLIBRARY=... (-DNM=nm | -DOBJDUMP=objdump [-DCALLER=program.exe]) -P check_exports.cmake
+# The library exports exactly the calls numvox.h declares: nm -D lists the
+# shared library's, objdump -p the DLL's export table. A DLL's names carry no
+# __stdcall "@nn" and it needs none of the compiler's DLLs; a program linked
+# with its import library asks it for the same plain names.
+
+file(READ ${HEADER} header)
+string(REGEX MATCHALL "NUMVOX_CALL (numvox_[a-z0-9_]+)\\(" declared "${header}")
+list(TRANSFORM declared REPLACE "NUMVOX_CALL (numvox_[a-z0-9_]+)\\(" "\\1")
+list(SORT declared)
+if(NOT declared)
+  message(FATAL_ERROR "no calls found in ${HEADER}")
+endif()
+
+if(DEFINED NM)
+  execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY} OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
+  # "0000000000001234 T numvox_words"
+  string(REGEX MATCHALL "[^\n]+" lines "${listing}")
+  set(exported)
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[0-9a-fA-F]* *[A-Za-z] " "" name "${line}")
+    list(APPEND exported ${name})
+  endforeach()
+else()
+  execute_process(COMMAND ${OBJDUMP} -p ${LIBRARY} OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
+  # "\t[   0] numvox_message" in the name pointer table, up to a blank line
+  string(REGEX MATCH "\\[Ordinal/Name Pointer\\] Table\n(\t[^\n]*\n)*" table "${listing}")
+  string(REGEX MATCHALL "\t\\[ *[0-9]+\\] [^\n]+" rows "${table}")
+  set(exported)
+  foreach(row IN LISTS rows)
+    string(REGEX REPLACE "^\t\\[ *[0-9]+\\] " "" name "${row}")
+    list(APPEND exported ${name})
+  endforeach()
+  string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${listing}")
+  foreach(import IN LISTS imports)
+    if(import MATCHES "libstdc|libgcc|libwinpthread")
+      message(FATAL_ERROR "${LIBRARY} needs another DLL: ${import}")
+    endif()
+  endforeach()
+endif()
+list(SORT exported)
+
+if(DEFINED CALLER)
+  execute_process(COMMAND ${OBJDUMP} -p ${CALLER} OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
+  # "\tDLL Name: numvox.dll", a heading, then "\t71f4\t    3  numvox_words" up to a blank line
+  string(REGEX MATCH "DLL Name: numvox\\.dll\n[^\n]*\n(\t[^\n]*\n)*" table "${listing}")
+  string(REGEX MATCHALL "\t[0-9a-f]+\t +[0-9]+ +[^\n]+" rows "${table}")
+  set(imported)
+  foreach(row IN LISTS rows)
+    string(REGEX REPLACE "^\t[0-9a-f]+\t +[0-9]+ +" "" name "${row}")
+    list(APPEND imported ${name})
+  endforeach()
+  list(SORT imported)
+  if(NOT imported STREQUAL declared)
+    message(FATAL_ERROR "${CALLER} imports\n  ${imported}\nfrom numvox.dll, but numvox.h declares\n  ${declared}")
+  endif()
+endif()
+
+if(NOT exported STREQUAL declared)
+  message(FATAL_ERROR "${LIBRARY} exports\n  ${exported}\nbut numvox.h declares\n  ${declared}")
+endif()
+if(DEFINED CALLER)
+  message(STATUS "${CALLER} imports exactly ${declared} from numvox.dll")
+endif()
+message(STATUS "${LIBRARY} exports exactly ${declared}")
