@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "verbalise/decimal_conversion.h"
 #include "verbalise/exceptions.h"
 
 namespace {
@@ -64,7 +65,7 @@ double NearestDouble(const TMantissa& digits, std::int64_t exponent, bool negati
   out = std::to_chars(out, buffer + sizeof buffer, bufferExponent).ptr;
 
   double value = 0.0;
-  const auto [end_, error] = std::from_chars(buffer, out, value, std::chars_format::scientific);
+  const auto [end_, error] = decimal::FromChars(buffer, out, value);
   if (error == std::errc::result_out_of_range) {
     if (scientific > 0) ThrowInvalid();
     return zero;  // below the smallest subnormal
@@ -127,7 +128,7 @@ struct TSignificand {
 
 TSignificand EighteenDigits(double magnitude) {
   char buffer[40];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 17);
+  const auto result = decimal::ToChars(buffer, buffer + sizeof buffer, magnitude, 17);
   assert(result.ec == std::errc());
   // "d.ddddddddddddddddde[+-]xx"
   TSignificand s{};
