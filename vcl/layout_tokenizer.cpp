@@ -1,7 +1,7 @@
 #include "vcl/layout_tokenizer.h"
 
 #include <charconv>
-#include <cstdio>
+#include <string>
 
 #include "vcl/layout_reader.h"
 
@@ -69,12 +69,15 @@ TLayoutToken TLayoutTokenizer::Next() {
     return token;
   }
 
-  char what[48];
+  // Written by hand: snprintf would bring MinGW's whole printf, 25 KB, into the program.
+  std::string what;
   const auto byte = static_cast<unsigned char>(c);
-  if (byte > ' ' && byte < 0x7F)
-    std::snprintf(what, sizeof what, "unexpected character '%c'", c);
-  else
-    std::snprintf(what, sizeof what, "unexpected byte 0x%02X", byte);
+  if (byte > ' ' && byte < 0x7F) {
+    what.append("unexpected character '").append(1, c).append("'");
+  } else {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    what.append("unexpected byte 0x").append(1, kHex[byte >> 4]).append(1, kHex[byte & 15]);
+  }
   Fail(FLine, what);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "verbalise/decimal_conversion.h"
 #include "verbalise/exceptions.h"
 
 namespace {
@@ -65,7 +66,7 @@ bool NearestDouble(const TMantissa& digits, std::int64_t exponent, bool negative
   out = std::to_chars(out, buffer + sizeof buffer, bufferExponent).ptr;
 
   double value = 0.0;
-  const auto [end_, error] = std::from_chars(buffer, out, value, std::chars_format::scientific);
+  const auto [end_, error] = decimal::FromChars(buffer, out, value);
   if (error == std::errc::result_out_of_range) return scientific <= 0;  // below the smallest subnormal: zero
   assert(error == std::errc() && end_ == out);
   result = value;
@@ -136,7 +137,7 @@ struct TSignificand {
 
 TSignificand EighteenDigits(double magnitude) {
   char buffer[40];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 17);
+  const auto result = decimal::ToChars(buffer, buffer + sizeof buffer, magnitude, 17);
   assert(result.ec == std::errc());
   // "d.ddddddddddddddddde[+-]xx"
   TSignificand s{};

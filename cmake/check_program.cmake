@@ -1,0 +1,31 @@
+# cmake -DPROGRAM=numvox.exe -DBUDGET=bytes -DOBJDUMP=objdump -P check_program.cmake
+# Fails when the program is larger than its budget or needs a DLL that is not
+# part of Windows.
+cmake_policy(VERSION 3.25)
+set(system_dlls kernel32 user32 gdi32 comctl32 msimg32 shell32 advapi32 msvcrt)
+
+file(SIZE "${PROGRAM}" size)
+execute_process(COMMAND "${OBJDUMP}" -p "${PROGRAM}" OUTPUT_VARIABLE headers COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX MATCHALL "DLL Name: [^\n]+" lines "${headers}")
+set(dlls)
+set(foreign)
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE "DLL Name: *" "" dll "${line}")
+  string(STRIP "${dll}" dll)
+  list(APPEND dlls ${dll})
+  string(TOLOWER "${dll}" name)
+  string(REGEX REPLACE "\\.dll$" "" name "${name}")
+  if(NOT name IN_LIST system_dlls)
+    list(APPEND foreign ${dll})
+  endif()
+endforeach()
+list(JOIN dlls ", " dll_text)
+
+get_filename_component(name "${PROGRAM}" NAME)
+message(STATUS "${name}: ${size} bytes, budget ${BUDGET}; needs ${dll_text}")
+if(size GREATER BUDGET)
+  message(FATAL_ERROR "${name} is ${size} bytes, over its budget of ${BUDGET}")
+endif()
+if(foreign)
+  message(FATAL_ERROR "${name} needs DLLs that Windows does not have: ${foreign}")
+endif()
