@@ -61,9 +61,14 @@ void TForm2::Label2MouseLeave(TObject*) { Label2->Font().SetStyle({}); }
 namespace {
 
 // Whatever the shell makes of it (no mail program, no browser) is its own
-// business: the result is not looked at.
+// business: the result is not looked at. shell32, with the shlwapi and
+// shcore it brings, loads at the first link opened instead of with the
+// program: it has no part in starting up.
 void OpenInShell(const std::string& uri) {
-  ShellExecuteA(GetDesktopWindow(), "open", uri.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  static const auto shellExecute = reinterpret_cast<decltype(&::ShellExecuteA)>(
+      reinterpret_cast<void (*)()>(GetProcAddress(LoadLibraryW(L"shell32.dll"), "ShellExecuteA")));
+  if (!shellExecute) RaiseLastOSError("ShellExecuteA");
+  shellExecute(GetDesktopWindow(), "open", uri.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 }  // namespace
