@@ -3,9 +3,6 @@
 // heap allocations each conversion makes, counted.
 
 #include <benchmark/benchmark.h>
-#include <unicode/locid.h>
-#include <unicode/rbnf.h>
-#include <unicode/unistr.h>
 
 #include <atomic>
 #include <charconv>
@@ -19,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/core/icu_spellout.h"
 #include "verbalise/amount.h"
 #include "verbalise/cp1250.h"
 #include "verbalise/wording.h"
@@ -132,12 +130,10 @@ BENCHMARK(BM_ClassicUtf8)->Arg(0)->Arg(1);
 class TIcuSpellout {
  public:
   TIcuSpellout() {
-    UErrorCode status = U_ZERO_ERROR;
-    FFormat = std::make_unique<icu::RuleBasedNumberFormat>(icu::URBNF_SPELLOUT, icu::Locale("pl"), status);
-    if (U_SUCCESS(status)) FFormat->setDefaultRuleSet(icu::UnicodeString("%spellout-cardinal-masculine"), status);
-    FOk = U_SUCCESS(status);
+    UErrorCode status;
+    FFormat = PolishSpellout(status);
   }
-  bool Ok() const { return FOk; }
+  bool Ok() const { return FFormat != nullptr; }
 
   std::size_t Convert(const std::string& text) {
     std::int64_t zloty = 0;
@@ -156,7 +152,6 @@ class TIcuSpellout {
   std::unique_ptr<icu::RuleBasedNumberFormat> FFormat;
   icu::UnicodeString FWords;
   std::string FUtf8;
-  bool FOk = false;
 };
 
 // The thread's processor time: on a shared machine, time spent waiting for a

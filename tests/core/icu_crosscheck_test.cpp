@@ -2,9 +2,6 @@
 // implementation of the CLDR rules. Only this test links ICU.
 
 #include <gtest/gtest.h>
-#include <unicode/locid.h>
-#include <unicode/rbnf.h>
-#include <unicode/unistr.h>
 
 #include <cstdint>
 #include <memory>
@@ -12,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/core/icu_spellout.h"
 #include "verbalise/amount.h"
 #include "verbalise/cp1250.h"
 #include "verbalise/wording.h"
@@ -20,12 +18,7 @@ namespace {
 
 class TIcuSpellout {
  public:
-  TIcuSpellout() {
-    UErrorCode status = U_ZERO_ERROR;
-    FFormat = std::make_unique<icu::RuleBasedNumberFormat>(icu::URBNF_SPELLOUT, icu::Locale("pl"), status);
-    if (U_SUCCESS(status)) FFormat->setDefaultRuleSet(icu::UnicodeString("%spellout-cardinal-masculine"), status);
-    FStatus = status;
-  }
+  TIcuSpellout() : FFormat(PolishSpellout(FStatus)) {}
   bool Ok() const { return U_SUCCESS(FStatus); }
   const char* Error() const { return u_errorName(FStatus); }
 
@@ -37,8 +30,8 @@ class TIcuSpellout {
   }
 
  private:
+  UErrorCode FStatus = U_ZERO_ERROR;  // before FFormat, which sets it
   std::unique_ptr<icu::RuleBasedNumberFormat> FFormat;
-  UErrorCode FStatus = U_ZERO_ERROR;
 };
 
 // Splits "words... noun<sep>rest" after the last word that precedes rest.
