@@ -7,9 +7,9 @@
 
 #include <chrono>
 #include <string>
-#include <thread>
 
 #include "main_window_fixture.h"
+#include "test_thread.h"
 #include "vcl/clipboard.h"
 #include "vcl/win_text.h"
 
@@ -24,14 +24,15 @@ std::string ClipboardUtf8() { return Utf8(FromWide(ClipboardUnicode())); }
 class TClipboardHolder {
  public:
   explicit TClipboardHolder(std::chrono::milliseconds holdFor = 60s)
-      : FOpened(CreateEventW(nullptr, TRUE, FALSE, nullptr)), FRelease(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
-    FThread = std::thread([this, holdFor] {
-      const bool opened = OpenClipboard(nullptr) != FALSE;
-      SetEvent(FOpened);
-      if (!opened) return;
-      WaitForSingleObject(FRelease, static_cast<DWORD>(holdFor.count()));
-      CloseClipboard();
-    });
+      : FOpened(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+        FRelease(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+        FThread([this, holdFor] {
+          const bool opened = OpenClipboard(nullptr) != FALSE;
+          SetEvent(FOpened);
+          if (!opened) return;
+          WaitForSingleObject(FRelease, static_cast<DWORD>(holdFor.count()));
+          CloseClipboard();
+        }) {
     WaitForSingleObject(FOpened, INFINITE);
   }
   ~TClipboardHolder() {
@@ -44,13 +45,13 @@ class TClipboardHolder {
 
   void Release() {
     SetEvent(FRelease);
-    if (FThread.joinable()) FThread.join();
+    FThread.Join();
   }
 
  private:
   HANDLE FOpened;
   HANDLE FRelease;
-  std::thread FThread;
+  TTestThread FThread;
 };
 
 // Chooses the first item of the menu shown while the timer ticks, by keyboard.
