@@ -1,9 +1,9 @@
-# cmake -DPRODUCT=build/win32 -DTWIN=build/win64 -DPROGRAMS=link.txt;... -P check_twin_options.cmake
+# cmake -DNINJA=ninja -DPRODUCT=build/win32 -DTWIN=build/win64 -DPROGRAMS=exe;... -P check_twin_options.cmake
 # Fails unless the twin is built as the product but for the target: every
 # source that both trees compile gets the same compile command, numvox.exe
-# the same link, and every test program (PROGRAMS, the Makefiles' link
-# commands) numvox.exe's link options. The target shows as the compilers'
-# triplet, which both sides write as <target>.
+# the same link, and every program of PROGRAMS numvox.exe's link options and
+# app/small_runtime.cpp. The target shows as the compilers' triplet, which
+# both sides write as <target>. The trees are Ninja's (CMakePresets.json).
 cmake_policy(VERSION 3.25)
 
 # `text` with the tree's own path and the compilers' triplet made neutral.
@@ -13,7 +13,7 @@ function(neutral text tree out)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# file -> neutral compile command, for one tree's compile_commands.json.
+# neutral file -> neutral compile command, for one tree's compile_commands.json.
 function(read_compile_commands tree prefix)
   set(path ${tree}/compile_commands.json)
   if(NOT EXISTS ${path})
@@ -27,6 +27,7 @@ function(read_compile_commands tree prefix)
     string(JSON file GET "${json}" ${i} file)
     string(JSON command GET "${json}" ${i} command)
     neutral("${command}" "${tree}" command)
+    neutral("${file}" "${tree}" file)
     string(MD5 key "${file}")
     set(${prefix}_${key} "${command}" PARENT_SCOPE)
     list(APPEND files ${file})
@@ -47,27 +48,21 @@ foreach(file IN LISTS product_files)
 endforeach()
 list(LENGTH product_files compiled)
 
-# A program's link: its link.txt with the response files it names, neutral.
-function(read_link link_txt tree out)
-  if(NOT EXISTS ${link_txt})
-    message(FATAL_ERROR "${link_txt} is missing: configure that tree first (cmake --preset ...)")
+# The command that links `program` (a path in `tree`), neutral.
+function(read_link tree program out)
+  file(RELATIVE_PATH output ${tree} ${program})
+  execute_process(COMMAND ${NINJA} -C ${tree} -t commands ${output}
+    OUTPUT_VARIABLE commands RESULT_VARIABLE failed ERROR_VARIABLE errors)
+  string(REGEX MATCH "[^\n]*-o ${output}[^\n]*" command "${commands}")
+  if(failed OR NOT command)
+    message(FATAL_ERROR "No link command for ${output} in ${tree}: configure that tree first (cmake --preset ...)\n${errors}")
   endif()
-  file(READ ${link_txt} text)
-  get_filename_component(dir ${link_txt} DIRECTORY)
-  get_filename_component(dir ${dir}/../.. ABSOLUTE)
-  string(REGEX MATCHALL "@[^ \n]+" responses "${text}")
-  foreach(response IN LISTS responses)
-    string(SUBSTRING "${response}" 1 -1 name)
-    file(READ ${dir}/${name} contents)
-    string(APPEND text "\n${name}: ${contents}")
-  endforeach()
-  neutral("${text}" "${tree}" text)
-  set(${out} "${text}" PARENT_SCOPE)
+  neutral("${command}" "${tree}" command)
+  set(${out} "${command}" PARENT_SCOPE)
 endfunction()
 
-set(numvox_link app/CMakeFiles/numvox.dir/link.txt)
-read_link(${PRODUCT}/${numvox_link} ${PRODUCT} product_link)
-read_link(${TWIN}/${numvox_link} ${TWIN} twin_link)
+read_link(${PRODUCT} ${PRODUCT}/app/numvox.exe product_link)
+read_link(${TWIN} ${TWIN}/app/numvox.exe twin_link)
 if(NOT twin_link STREQUAL product_link)
   list(APPEND failures "numvox.exe's link:\n  product: ${product_link}\n  twin:    ${twin_link}")
 endif()
@@ -75,9 +70,8 @@ endif()
 # The options of a link command: what starts with '-', but for the output,
 # the import library CMake names after it, the libraries and the subsystem;
 # and whether app/small_runtime.cpp is linked.
-function(link_options link_txt tree out)
-  read_link(${link_txt} ${tree} text)
-  string(REGEX MATCH "[^\n]*<target>-g\\+\\+[^\n]*" command "${text}")
+function(link_options program out)
+  read_link(${TWIN} ${program} command)
   separate_arguments(words UNIX_COMMAND "${command}")
   set(options)
   foreach(word IN LISTS words)
@@ -85,15 +79,15 @@ function(link_options link_txt tree out)
       list(APPEND options ${word})
     endif()
   endforeach()
-  set(${out} "${options}" PARENT_SCOPE)
-  if(NOT text MATCHES "small_runtime\\.cpp\\.obj")
-    set(${out} "${options};(without app/small_runtime.cpp)" PARENT_SCOPE)
+  if(NOT command MATCHES "small_runtime\\.cpp\\.obj")
+    list(APPEND options "(without app/small_runtime.cpp)")
   endif()
+  set(${out} "${options}" PARENT_SCOPE)
 endfunction()
 
-link_options(${TWIN}/${numvox_link} ${TWIN} numvox_options)
+link_options(${TWIN}/app/numvox.exe numvox_options)
 foreach(program IN LISTS PROGRAMS)
-  link_options(${program} ${TWIN} options)
+  link_options(${program} options)
   if(NOT options STREQUAL numvox_options)
     list(APPEND failures "${program}:\n  link options ${options}\n  numvox.exe's ${numvox_options}")
   endif()
