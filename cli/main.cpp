@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "verbalise/cp1250.h"
+#include "base/cp1250.h"
 #include "verbalise/wording.h"
 
 namespace {

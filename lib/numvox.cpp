@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "base/cp1250.h"
 #include "verbalise/amount.h"
-#include "verbalise/cp1250.h"
 #include "verbalise/wording.h"
 
 // UTF-8 takes at most three bytes for a byte of Windows-1250.

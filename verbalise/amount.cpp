@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/exceptions.h"
 #include "verbalise/decimal_conversion.h"
-#include "verbalise/exceptions.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "verbalise/fixed_text.h"
+#include "base/fixed_text.h"
 
 // The longest normalised text: "-1,79769313486231571E308".
 inline constexpr std::size_t kMaxNormalisedLength = 24;

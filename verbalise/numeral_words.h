@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "verbalise/cp1250.h"
+#include "base/cp1250.h"
 
 namespace numerals {
 

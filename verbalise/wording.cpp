@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "verbalise/exceptions.h"
+#include "base/exceptions.h"
 
 namespace {
 

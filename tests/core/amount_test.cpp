@@ -7,8 +7,8 @@
 #include <random>
 #include <string>
 
+#include "base/exceptions.h"
 #include "exact_decimal.h"
-#include "verbalise/exceptions.h"
 
 namespace {
 

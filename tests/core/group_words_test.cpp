@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "verbalise/cp1250.h"
+#include "base/cp1250.h"
 #include "verbalise/wording.h"
 
 namespace {

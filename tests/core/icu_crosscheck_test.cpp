@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "base/cp1250.h"
 #include "tests/core/icu_spellout.h"
 #include "verbalise/amount.h"
-#include "verbalise/cp1250.h"
 #include "verbalise/wording.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <cstddef>
 #include <string>
 
+#include "base/cp1250.h"
+#include "base/exceptions.h"
 #include "run_cases.h"
 #include "verbalise/amount.h"
-#include "verbalise/cp1250.h"
-#include "verbalise/exceptions.h"
 #include "verbalise/wording.h"
 
 namespace {
