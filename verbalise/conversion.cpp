@@ -13,9 +13,8 @@ bool ChoicesUsable(const TConversionOptions& options) {
          StyleWritesCurrency(kWordingStyles[options.Style], kCurrencies[options.Currency]);
 }
 
-// The words of a normalised amount, or its refusal.
-TConversionOutcome Finish(TConversion& conversion, const TConversionOptions& options) {
-  if (!IsWithinWordRange(conversion.Amount)) return conversion.Outcome = TConversionOutcome::coOutOfRange;
+// The words of a normalised amount within the word range.
+TConversionOutcome Words(TConversion& conversion, const TConversionOptions& options) {
   TWording& wording = conversion.Wording;
   wording.Length = static_cast<std::size_t>(WriteWording(wording.Text, conversion.Amount, kWordingStyles[options.Style],
                                                          kCurrencies[options.Currency], options.Grosze) -
@@ -64,17 +63,20 @@ TConversionOutcome ConvertAmount(const char* first, const char* last, TConversio
   // A plain amount has twelve digits at most: only a sign can put it out of range.
   if (NormalisePlainAmount(text, options.Separator, conversion.Amount)) {
     if (conversion.Amount.NormalisedText[0] == '-') return conversion.Outcome = TConversionOutcome::coOutOfRange;
-  } else if (!TryNormaliseAmount(text, options.Separator, conversion.Amount)) {
-    return conversion.Outcome = TConversionOutcome::coInvalid;
+    return Words(conversion, options);
   }
-  return Finish(conversion, options);
+  if (!TryNormaliseAmount(text, options.Separator, conversion.Amount))
+    return conversion.Outcome = TConversionOutcome::coInvalid;
+  if (!IsWithinWordRange(conversion.Amount)) return conversion.Outcome = TConversionOutcome::coOutOfRange;
+  return Words(conversion, options);
 }
 
 TConversionOutcome ConvertValue(double value, TConversion& conversion, const TConversionOptions& options) {
   assert(ChoicesUsable(options));
   if (!std::isfinite(value)) return conversion.Outcome = TConversionOutcome::coInvalid;
   conversion.Amount = NormaliseValue(value, options.Separator);
-  return Finish(conversion, options);
+  if (!IsWithinWordRange(conversion.Amount)) return conversion.Outcome = TConversionOutcome::coOutOfRange;
+  return Words(conversion, options);
 }
 
 bool IsUsable(const TConversionOptions& options) { return IsSeparator(options.Separator) && ChoicesUsable(options); }
