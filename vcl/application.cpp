@@ -119,6 +119,11 @@ void TApplication::Restore() {
 }
 
 int TApplication::MessageBox(const std::string& text, const std::string& caption, UINT flags) {
+  // A box that comes up inside a click (the press on the check box moved the
+  // focus and so ran a conversion) would leave the pressed control holding
+  // the mouse: every later click would go to it, wherever it pointed. The
+  // system's own dialogs let the capture go first; so does this.
+  if (GetCapture()) ReleaseCapture();
   HWND owner = GetActiveWindow();
   if (!owner) owner = FHandle;
   // The wide function with converted text, so the Polish letters show
