@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <iterator>
 
@@ -152,6 +153,18 @@ void PressChord(std::initializer_list<WORD> keys) {
   Send(inputs);
 }
 
+void TypeText(std::string_view text) {
+  for (const char c : text) {
+    WORD key = 0;
+    if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z')) key = static_cast<WORD>(std::toupper(c));
+    else if (c == ',') key = VK_OEM_COMMA;
+    else if (c == '-') key = VK_SUBTRACT;  // the keypad's: the same on every layout
+    else ADD_FAILURE() << "no key for '" << c << "'";
+    PressKey(key);
+  }
+  PumpMessages();
+}
+
 void DragFromTo(POINT from, POINT to, TDragButton button) {
   static constexpr DWORD kDown[] = {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_MIDDLEDOWN};
   static constexpr DWORD kUp[] = {MOUSEEVENTF_LEFTUP, MOUSEEVENTF_RIGHTUP, MOUSEEVENTF_MIDDLEUP};
@@ -185,6 +198,36 @@ HWND ShownMenuWindow() {
 HMENU ShownMenu() {
   const HWND window = ShownMenuWindow();
   return window ? reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0)) : nullptr;
+}
+
+void CALLBACK ChooseFirstMenuItem(HWND, UINT, UINT_PTR timer, DWORD) {
+  if (!ShownMenuWindow()) return;
+  KillTimer(nullptr, timer);
+  PressKey(VK_DOWN);
+  PressKey(VK_RETURN);
+}
+
+TClipboardHolder::TClipboardHolder(std::chrono::milliseconds holdFor)
+    : FOpened(CreateEventW(nullptr, TRUE, FALSE, nullptr)), FRelease(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+  FThread = std::thread([this, holdFor] {
+    const bool opened = OpenClipboard(nullptr) != FALSE;
+    SetEvent(FOpened);
+    if (!opened) return;
+    WaitForSingleObject(FRelease, static_cast<DWORD>(holdFor.count()));
+    CloseClipboard();
+  });
+  WaitForSingleObject(FOpened, INFINITE);
+}
+
+TClipboardHolder::~TClipboardHolder() {
+  Release();
+  CloseHandle(FOpened);
+  CloseHandle(FRelease);
+}
+
+void TClipboardHolder::Release() {
+  SetEvent(FRelease);
+  if (FThread.joinable()) FThread.join();
 }
 
 std::wstring ClipboardUnicode() {
