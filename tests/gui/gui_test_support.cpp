@@ -82,8 +82,13 @@ LRESULT CALLBACK TMessageBoxCatcher::Hook(int code, WPARAM wParam, LPARAM lParam
     const auto window = reinterpret_cast<HWND>(wParam);
     if (IsDialog(window)) {
       TheCatcher->FBoxes.push_back(ReadMessageBox(window));
-      // Posted, so the box handles it in its own loop, as a click on OK.
-      PostMessageW(window, WM_COMMAND, IDOK, 0);
+      // Pressed on a timer, which comes once the input already given has been
+      // handled: a user lets go of the key or the mouse button before
+      // closing the box. The box's own loop handles it, as a click on OK.
+      SetTimer(window, 1, 0, [](HWND box, UINT, UINT_PTR timer, DWORD) {
+        KillTimer(box, timer);
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+      });
     }
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);

@@ -26,7 +26,8 @@ struct TShownBox {
 };
 
 // While it lives, every message box this thread opens is recorded and closed
-// with its default button (a WH_CBT hook sees it activate).
+// with its default button (a WH_CBT hook sees it activate), once the input
+// given before it has been handled.
 class TMessageBoxCatcher {
  public:
   TMessageBoxCatcher();

@@ -237,9 +237,9 @@ TEST_F(MainWindow, AutoCopyCopiesEveryFinishedConversion) {
   }
 }
 
-// A box shown inside a click on the check box (pressing it moves the focus
-// out of the amount field, which converts); after the box a click goes where
-// it points.
+// A box shown inside a click on the check box: the press moves the focus out
+// of the amount field, which converts. After the box a click goes where it
+// points.
 struct TBoxInAClickCase {
   const char* Name;
   const char* Amount;
@@ -265,6 +265,7 @@ TEST_F(MainWindow, ClickAfterABoxFromTheCheckBoxGoesWhereItPoints) {
       PumpMessages();
       ASSERT_EQ(boxes.Boxes().size(), 1u);
     }
+    EXPECT_EQ(GetCapture(), nullptr);
     TMessageBoxCatcher boxes;
     ClickAt(ScreenPoint(Form1->Edit1, 20, 10));
     PumpMessages();
