@@ -6,7 +6,6 @@
 #include <iterator>
 #include <string_view>
 
-#include "verbalise/amount.h"
 #include "verbalise/currencies.h"
 #include "verbalise/group_words.h"
 
