@@ -59,10 +59,9 @@ constexpr bool IsSilentZeroGroup(TGroupMagnitude magnitude, bool highest) {
 }
 
 // The tens word, then the numeral with its noun, or the teens numeral with its
-// noun. The words hold the zloty's noun themselves: the style writes no other
-// currency.
-constexpr TNounForm ClassicGroupRule(TGroupSlot& slot, TGroupMagnitude magnitude, TGender, bool hasHundreds, int tens,
-                                     int units, bool highest) {
+// noun. The literals hold the zloty's noun: the style writes no other currency.
+constexpr void ClassicGroupRule(TGroupSlot& slot, TGroupMagnitude magnitude, const TNoun&, bool hasHundreds, int tens,
+                                int units, bool highest) {
   if (tens == 1) {
     slot.Append(kTeens[magnitude][units].View());
   } else {
@@ -75,10 +74,9 @@ constexpr TNounForm ClassicGroupRule(TGroupSlot& slot, TGroupMagnitude magnitude
       slot.Append(kUnits[magnitude][units].View());
     }
   }
-  return nfMany;  // unused: no noun follows
 }
 
 }  // namespace
 
-constinit const TGroupWords kClassicGroupWords = BuildGroupWords(ClassicGroupRule);
-constinit const TUnitGroupWords kClassicUnitGroupWords = BuildUnitGroupWords(ClassicGroupRule, geMasculine, false);
+constinit const TGroupWords kClassicGroupWords = BuildGroupWords(ClassicGroupRule, kCurrencies[cuPLN].Unit);
+constinit const TUnitGroupWords kClassicUnitGroupWords[1] = {BuildUnitGroupWords(ClassicGroupRule, kCurrencies[cuPLN].Unit)};

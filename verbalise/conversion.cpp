@@ -33,8 +33,7 @@ char* WriteWording(char* out, const TNormalisedAmount& amount, TWordingStyle sty
                           group[2] - '0', f);
   }
   const char* units = digits + kGroupedDigits - 3;
-  out = WriteUnitGroupWords(out, *style.UnitGroups[currency.Unit.Gender], currency.Unit, units[0] - '0',
-                            units[1] - '0', units[2] - '0', f);
+  out = WriteUnitGroupWords(out, style.UnitGroups[currencyIndex], units[0] - '0', units[1] - '0', units[2] - '0', f);
   if (grosze == gfWords) {
     const TSubunitWords& words = kSubunitWords[currency.Subunit.Gender];
     const int tu = (amount.Grosze[0] - '0') * 10 + amount.Grosze[1] - '0';
@@ -49,7 +48,7 @@ char* WriteWording(char* out, const TNormalisedAmount& amount, TWordingStyle sty
 bool ChoicesUsable(const TConversionOptions& options) {
   return options.Style < std::size(kWordingStyles) && options.Grosze < std::size(kGroszeForms) &&
          options.Currency < std::size(kCurrencies) &&
-         StyleWritesCurrency(kWordingStyles[options.Style], kCurrencies[options.Currency]);
+         StyleWritesCurrency(kWordingStyles[options.Style], options.Currency);
 }
 
 // The words of a normalised amount within the word range.
@@ -131,8 +130,9 @@ std::string OptionsProblem(const TConversionOptions& options) {
       options.Currency >= std::size(kCurrencies))
     return "no such choice";
   const TWordingStyleEntry& style = kWordingStyles[options.Style];
-  return std::string("the ") + style.Name + " style writes " + style.OnlyCurrency + " only, not " +
-         kCurrencies[options.Currency].Name;
+  std::string written;
+  for (std::size_t c = 0; c < style.UnitGroups.size(); ++c) written += (c == 0 ? "" : ", ") + std::string(kCurrencies[c].Name);
+  return std::string("the ") + style.Name + " style writes " + written + " only, not " + kCurrencies[options.Currency].Name;
 }
 
 const char* ChoiceName(TChoiceKind kind, std::size_t index) { return Choice(kind, index).Name; }

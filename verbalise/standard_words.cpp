@@ -36,26 +36,23 @@ constexpr void AppendNumeral(TWordSlot<Size>& slot, TGender gender, bool hasHund
   slot.Append(kUnits[units == 1 && !aloneOne ? geMasculine : gender][units].View());
 }
 
-constexpr TNounForm StandardGroupRule(TGroupSlot& slot, TGroupMagnitude magnitude, TGender gender, bool hasHundreds,
-                                      int tens, int units, bool highest) {
+constexpr void StandardGroupRule(TGroupSlot& slot, TGroupMagnitude magnitude, const TNoun& unit, bool hasHundreds,
+                                 int tens, int units, bool highest) {
   const bool empty = !hasHundreds && tens == 0 && units == 0;
   if (magnitude == gmZloty) {
     // The currency's noun counts the whole amount and always ends the
     // integer words: "zero złotych" alone, "milion złotych" behind others.
-    if (empty) {
-      if (highest) slot.Append(kZero.View());
-      return nfMany;
-    }
-    AppendNumeral(slot, gender, hasHundreds, tens, units, highest);
-    return FormAfter(hasHundreds, tens, units, highest);
+    if (empty && highest) slot.Append(kZero.View());
+    if (!empty) AppendNumeral(slot, unit.Gender, hasHundreds, tens, units, highest);
+    slot.Append(unit.Forms[FormAfter(hasHundreds, tens, units, highest)].View());
+    return;
   }
   // An empty higher group says nothing ("milion złotych", not "milion
   // tysięcy złotych"); a group of one says its noun alone.
-  if (empty) return nfMany;
+  if (empty) return;
   const TNounForm form = FormAfter(hasHundreds, tens, units, true);
   if (form != nfOne) AppendNumeral(slot, geMasculine, hasHundreds, tens, units, true);
   slot.Append(kGroupNouns[magnitude].Forms[form].View());
-  return nfMany;  // unused: the group holds its noun
 }
 
 // A number of subunits standing alone: "zero", "jeden", "dwadzieścia dwa".
@@ -74,12 +71,14 @@ consteval TSubunitWords BuildSubunitWords(TGender gender) {
 
 }  // namespace
 
-constinit const TGroupWords kStandardGroupWords = BuildGroupWords(StandardGroupRule);
-constinit const TUnitGroupWords kStandardUnitGroupWords[kGenders] = {
-    BuildUnitGroupWords(StandardGroupRule, geMasculine, true),
-    BuildUnitGroupWords(StandardGroupRule, geFeminine, true),
-    BuildUnitGroupWords(StandardGroupRule, geNeuter, true),
-};
+constinit const TGroupWords kStandardGroupWords = BuildGroupWords(StandardGroupRule, kCurrencies[cuPLN].Unit);
+
+// The unit group in every currency, a table each, built from its row.
+constinit const std::array<TUnitGroupWords, std::size(kCurrencies)> kStandardUnitGroupWords = []() consteval {
+  std::array<TUnitGroupWords, std::size(kCurrencies)> words{};
+  for (std::size_t c = 0; c < words.size(); ++c) words[c] = BuildUnitGroupWords(StandardGroupRule, kCurrencies[c].Unit);
+  return words;
+}();
 
 constinit const TSubunitWords kSubunitWords[kGenders] = {
     BuildSubunitWords(geMasculine),

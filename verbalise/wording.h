@@ -3,7 +3,9 @@
 // wording takes, Windows-1250.
 
 #include <cstddef>
+#include <array>
 #include <iterator>
+#include <span>
 #include <string_view>
 
 #include "verbalise/currencies.h"
@@ -24,43 +26,33 @@ struct TSubunitWords {
 };
 
 extern const TGroupWords kClassicGroupWords;
-extern const TUnitGroupWords kClassicUnitGroupWords;
+extern const TUnitGroupWords kClassicUnitGroupWords[1];
 extern const TGroupWords kStandardGroupWords;
-extern const TUnitGroupWords kStandardUnitGroupWords[kGenders];
+extern const std::array<TUnitGroupWords, std::size(kCurrencies)> kStandardUnitGroupWords;
 extern const TSubunitWords kSubunitWords[kGenders];
 
 struct TWordingStyleEntry {
-  const char* Name;          // as the front ends take it
-  const char* Summary;       // for help texts
-  const char* OnlyCurrency;  // the one currency the style writes, or null for every one
+  const char* Name;     // as the front ends take it
+  const char* Summary;  // for help texts
   const TGroupWords& Groups;
-  const TUnitGroupWords* UnitGroups[kGenders];  // by the gender of the currency's unit
+  // The unit group in the first rows of kCurrencies, as many as the style
+  // writes: the classic wording is the zloty's alone.
+  std::span<const TUnitGroupWords> UnitGroups;
 };
 
 // A new style is a row here (its tables declared above) and a words file of
 // its own whose rule builds them; the first row is the default.
 inline constexpr TWordingStyleEntry kWordingStyles[] = {
-    {"classic", "as in the Numvox window", "PLN", kClassicGroupWords, {&kClassicUnitGroupWords, nullptr, nullptr}},
-    {"standard", "grammatical", nullptr, kStandardGroupWords,
-     {&kStandardUnitGroupWords[geMasculine], &kStandardUnitGroupWords[geFeminine],
-      &kStandardUnitGroupWords[geNeuter]}},
+    {"classic", "as in the Numvox window", kClassicGroupWords, kClassicUnitGroupWords},
+    {"standard", "grammatical", kStandardGroupWords, kStandardUnitGroupWords},
 };
 static_assert(std::string_view(kWordingStyles[wsClassic].Name) == "classic");
 static_assert(std::string_view(kWordingStyles[wsStandard].Name) == "standard");
 
-// Whether the style writes amounts in the currency.
-constexpr bool StyleWritesCurrency(const TWordingStyleEntry& style, const TCurrency& currency) {
-  return style.OnlyCurrency == nullptr || std::string_view(style.OnlyCurrency) == currency.Name;
+// Whether the style writes amounts in the currency of that row.
+constexpr bool StyleWritesCurrency(const TWordingStyleEntry& style, std::size_t currency) {
+  return currency < style.UnitGroups.size();
 }
-
-// Every style has the words of every currency it writes.
-inline constexpr bool kStylesComplete = [] {
-  for (const TWordingStyleEntry& style : kWordingStyles)
-    for (const TCurrency& currency : kCurrencies)
-      if (StyleWritesCurrency(style, currency) && style.UnitGroups[currency.Unit.Gender] == nullptr) return false;
-  return true;
-}();
-static_assert(kStylesComplete, "a style lacks the unit group words of a gender it writes");
 
 // Indexes into kGroszeForms.
 enum TGroszeForm : unsigned char {
@@ -80,11 +72,10 @@ inline constexpr TGroszeFormEntry kGroszeForms[] = {
 static_assert(std::string_view(kGroszeForms[gfDigits].Name) == "digits");
 static_assert(std::string_view(kGroszeForms[gfWords].Name) == "words");
 
-// Four groups of a hundreds word and the rest, the unit's noun, then the
-// subunits: a bound on every wording, whatever the tables hold.
-inline constexpr std::size_t kMaxWordingLength =
-    4 * (sizeof(THundredsSlot) - 1 + sizeof(TGroupSlot) - 1) + sizeof(TNounSlot) - 1 +
-    sizeof(TSubunitWords::Numerals[0]) - 1 + sizeof(TNounSlot) - 1;
+// Four groups of a hundreds word and the rest, then the subunits: a bound on
+// every wording, whatever the tables hold.
+inline constexpr std::size_t kMaxWordingLength = 4 * (sizeof(THundredsSlot) - 1 + sizeof(TGroupSlot) - 1) +
+                                                 sizeof(TSubunitWords::Numerals[0]) - 1 + sizeof(TNounSlot) - 1;
 
 // One wording, held in place.
 struct TWording {

@@ -15,8 +15,7 @@ namespace {
 std::string Added(TWordingStyle style, TGroupMagnitude magnitude, int h, int t, int u, int count) {
   char buffer[3 * sizeof(TGroupSlot)];
   const TWordingStyleEntry& entry = kWordingStyles[style];
-  char* end = magnitude == gmZloty ? WriteUnitGroupWords(buffer, *entry.UnitGroups[geMasculine],
-                                                         kCurrencies[cuPLN].Unit, h, t, u, count)
+  char* end = magnitude == gmZloty ? WriteUnitGroupWords(buffer, entry.UnitGroups[cuPLN], h, t, u, count)
                                    : WriteGroupWords(buffer, entry.Groups, magnitude, h, t, u, count);
   return std::string(buffer, end);
 }
@@ -100,7 +99,7 @@ TEST(WriteGroupWords, GroupsFollowOneAnother) {
   const TWordingStyleEntry& classic = kWordingStyles[wsClassic];
   char* end = WriteGroupWords(buffer, classic.Groups, gmMillions, 9, 9, 9, 9);
   end = WriteGroupWords(end, classic.Groups, gmThousands, 0, 0, 0, 9);
-  end = WriteUnitGroupWords(end, *classic.UnitGroups[geMasculine], kCurrencies[cuPLN].Unit, 1, 2, 3, 9);
+  end = WriteUnitGroupWords(end, classic.UnitGroups[cuPLN], 1, 2, 3, 9);
   EXPECT_EQ(std::string(buffer, end),
             "dziewi\xEA\xE6set dziewi\xEA\xE6" "dziesi\xB9t dziewi\xEA\xE6 milion\xF3w sto dwadzie\x9C" "cia trzy z\xB3ote ");
 }
