@@ -96,15 +96,16 @@ int Deliver(const TOutputs& out, const TConversion& conversion) {
   return NUMVOX_CONVERTED;
 }
 
-int ConvertText(const char* amount, std::size_t amountLength, const TConversionOptions& options,
-                const TOutputs& out) {
+// Each call's own copy: the calls cost what the conversion costs.
+[[gnu::always_inline]] inline int ConvertText(const char* amount, std::size_t amountLength,
+                                              const TConversionOptions& options, const TOutputs& out) {
   if (amount == nullptr) amount = "";  // with a length of 0
   TConversion conversion;
   ConvertAmount(amount, amount + amountLength, conversion, options);
   return Deliver(out, conversion);
 }
 
-int ConvertDouble(double amount, const TConversionOptions& options, const TOutputs& out) {
+[[gnu::always_inline]] inline int ConvertDouble(double amount, const TConversionOptions& options, const TOutputs& out) {
   TConversion conversion;
   ConvertValue(amount, conversion, options);
   return Deliver(out, conversion);

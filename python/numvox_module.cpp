@@ -215,9 +215,8 @@ bool ConvertInteger(PyObject* integer, const TCall& call, TResult& result) {
 }
 
 // A truth value is no amount, Python's or numpy's, though both would pass
-// for 1.
-bool IsTruthValue(PyObject* amount) {
-  if (PyBool_Check(amount)) return true;
+// for 1 (numpy's bool_ as an index).
+bool IsNumpyTruthValue(PyObject* amount) {
   const char* name = Py_TYPE(amount)->tp_name;
   return std::strcmp(name, "numpy.bool_") == 0 || std::strcmp(name, "numpy.bool") == 0;
 }
@@ -230,7 +229,7 @@ bool Convert(const TCall& call, TResult& result) {
     ConvertDouble(PyFloat_AS_DOUBLE(amount), call, result);
     return true;
   }
-  if (IsTruthValue(amount)) {
+  if (PyBool_Check(amount)) {
     PyErr_Format(PyExc_TypeError, "%s%s", kTypeMessage.data(), Py_TYPE(amount)->tp_name);
     return false;
   }
@@ -245,6 +244,10 @@ bool Convert(const TCall& call, TResult& result) {
     const bool done = ConvertStr(text, call, result, true);
     Py_DECREF(text);
     return done;
+  }
+  if (IsNumpyTruthValue(amount)) {
+    PyErr_Format(PyExc_TypeError, "%s%s", kTypeMessage.data(), Py_TYPE(amount)->tp_name);
+    return false;
   }
   if (PyIndex_Check(amount)) {  // numpy's integers, for one
     PyObject* integer = PyNumber_Index(amount);

@@ -227,10 +227,14 @@ std::string FormatAmount(double value, char separator) {
   return std::string(buffer, WriteAmount(buffer, value, separator));
 }
 
-TNormalisedAmount NormaliseValue(double value, char separator) {
+void NormaliseValue(double value, char separator, TNormalisedAmount& amount) {
   char buffer[kMaxNormalisedLength];
-  TNormalisedAmount amount;
   Split(buffer, static_cast<std::size_t>(WriteAmount(buffer, value, separator) - buffer), value, amount);
+}
+
+TNormalisedAmount NormaliseValue(double value, char separator) {
+  TNormalisedAmount amount;
+  NormaliseValue(value, separator, amount);
   return amount;
 }
 
@@ -296,7 +300,7 @@ bool TryNormaliseAmount(std::string_view text, char separator, TNormalisedAmount
   if (NormalisePlainAmount(text, separator, amount)) return true;
   double value = 0.0;
   if (!TryParseAmount(text, separator, value)) return false;
-  amount = NormaliseValue(value, separator);
+  NormaliseValue(value, separator, amount);
   return true;
 }
 

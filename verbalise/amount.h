@@ -49,8 +49,10 @@ bool TryParseAmount(std::string_view text, char separator, double& value);
 // form "1E19", "1,5E20", which carries no grosze.
 std::string FormatAmount(double value, char separator);
 
-// FormatAmount, then the split of the normalised text.
+// FormatAmount, then the split of the normalised text, for a finite value.
 TNormalisedAmount NormaliseValue(double value, char separator);
+// The same into amount, with no copy.
+void NormaliseValue(double value, char separator, TNormalisedAmount& amount);
 
 // TryParseAmount, then NormaliseValue: false for a text that is no number, and
 // amount is then left as it was. A plain amount takes the short way of

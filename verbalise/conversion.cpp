@@ -44,13 +44,6 @@ char* WriteWording(char* out, const TNormalisedAmount& amount, TWordingStyle sty
   return out + amount.GroszeTail.size();
 }
 
-// IsUsable, whatever the separator.
-bool ChoicesUsable(const TConversionOptions& options) {
-  return options.Style < std::size(kWordingStyles) && options.Grosze < std::size(kGroszeForms) &&
-         options.Currency < std::size(kCurrencies) &&
-         StyleWritesCurrency(kWordingStyles[options.Style], options.Currency);
-}
-
 // The words of a normalised amount within the word range.
 TConversionOutcome Words(TConversion& conversion, TWordingStyle style, TGroszeForm grosze, TCurrencyIndex currency) {
   TWording& wording = conversion.Wording;
@@ -113,14 +106,12 @@ TConversionOutcome ConvertDouble(double value, TConversion& conversion, char sep
                                  TGroszeForm grosze, TCurrencyIndex currency) {
   assert(ChoicesUsable({separator, style, grosze, currency}));
   if (!std::isfinite(value)) return conversion.Outcome = TConversionOutcome::coInvalid;
-  conversion.Amount = NormaliseValue(value, separator);
+  NormaliseValue(value, separator, conversion.Amount);
   if (!IsWithinWordRange(conversion.Amount)) return conversion.Outcome = TConversionOutcome::coOutOfRange;
   return Words(conversion, style, grosze, currency);
 }
 
 }  // namespace door_detail
-
-bool IsUsable(const TConversionOptions& options) { return IsSeparator(options.Separator) && ChoicesUsable(options); }
 
 std::string OptionsProblem(const TConversionOptions& options) {
   if (!IsSeparator(options.Separator))

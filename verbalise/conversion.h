@@ -4,6 +4,7 @@
 // the C API and through it every binding convert here and nowhere else.
 
 #include <cstddef>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -71,9 +72,18 @@ inline TConversionOutcome ConvertValue(double value, TConversion& conversion, TC
                                     options.Currency);
 }
 
-// Whether the options can be used: the separator passes IsSeparator, each
+// Whether the options' choices can be used, whatever the separator: each
 // index names a row, and the style writes the currency.
-bool IsUsable(const TConversionOptions& options);
+constexpr bool ChoicesUsable(const TConversionOptions& options) {
+  return options.Style < std::size(kWordingStyles) && options.Grosze < std::size(kGroszeForms) &&
+         options.Currency < std::size(kCurrencies) && StyleWritesCurrency(kWordingStyles[options.Style], options.Currency);
+}
+
+// Whether the options can be used: their choices, and the separator passes
+// IsSeparator.
+constexpr bool IsUsable(const TConversionOptions& options) {
+  return IsSeparator(options.Separator) && ChoicesUsable(options);
+}
 
 // Why not, in English for a usage message; empty when they can:
 //   separator 'e' -> "the separator must be one printable ASCII character other than a digit, sign, E or e"
