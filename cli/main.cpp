@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "verbalise/cp1250.h"
-#include "verbalise/wording.h"
+#include "base/cp1250.h"
+#include "verbalise/conversion.h"
 
 namespace {
 
@@ -137,10 +137,6 @@ class TLineReader {
   bool FAtEnd = false;
 };
 
-// One printable ASCII character that means nothing else in an amount: a tab
-// would split the TSV fields and a newline the lines.
-bool IsSeparator(char c) { return c > ' ' && c < 0x7F && std::strchr("0123456789+-Ee", c) == nullptr; }
-
 char LocaleSeparator() {
   std::setlocale(LC_ALL, "");
   const char* point = std::localeconv()->decimal_point;
@@ -148,10 +144,8 @@ char LocaleSeparator() {
 }
 
 struct TOptions {
-  char Separator = '.';
+  TConversionOptions Conversion;
   bool Tsv = false;
-  TWordingStyle Style = wsClassic;
-  TGroszeForm Grosze = gfDigits;
   std::vector<std::string_view> Amounts;
 };
 
@@ -159,23 +153,23 @@ class TConverter {
  public:
   explicit TConverter(const TOptions& options)
       : FOptions(options),
-        FInvalid(cp1250::ToUtf8(kInvalidNumberMessage)),
-        FOutOfRange(cp1250::ToUtf8(OutOfRangeMessage(options.Separator))) {}
+        FInvalid(RefusalMessage(TConversionOutcome::coInvalid, options.Conversion.Separator).Str()),
+        FOutOfRange(RefusalMessage(TConversionOutcome::coOutOfRange, options.Conversion.Separator).Str()) {}
 
   // Converts one amount and writes its answer, but for a refusal in plain
   // output, which Refuse writes once the caller has named its place.
   TConversionOutcome Convert(std::string_view text) {
     const TConversionOutcome outcome =
-        ConvertAmount(text, FOptions.Separator, FOptions.Style, FOptions.Grosze, FAmount, FWording);
+        ConvertAmount(text.data(), text.data() + text.size(), FConversion, FOptions.Conversion);
     if (outcome != TConversionOutcome::coConverted) FAllConverted = false;
     if (FOptions.Tsv) {
       switch (outcome) {
         case TConversionOutcome::coConverted: {
           char* out = Out.Reserve(kMaxTsvLine);
           out = Put(out, "OK\t");
-          out = Put(out, FAmount.NormalisedText);
+          out = Put(out, FConversion.Amount.NormalisedText);
           *out++ = '\t';
-          out = cp1250::ToUtf8(FWording.View(), out);
+          out = cp1250::ToUtf8(FConversion.Words(), out);
           *out++ = '\n';
           Out.Commit(out);
           break;
@@ -185,7 +179,7 @@ class TConverter {
       }
     } else if (outcome == TConversionOutcome::coConverted) {
       char* out = Out.Reserve(kMaxTsvLine);
-      out = cp1250::ToUtf8(FWording.View(), out);
+      out = cp1250::ToUtf8(FConversion.Words(), out);
       *out++ = '\n';
       Out.Commit(out);
     }
@@ -217,8 +211,7 @@ class TConverter {
 
   const TOptions& FOptions;
   const std::string FInvalid, FOutOfRange;
-  TNormalisedAmount FAmount;
-  TWording FWording;
+  TConversion FConversion;
   bool FAllConverted = true;
 };
 
@@ -235,19 +228,27 @@ std::string Usage() {
       "                 ERR<TAB>invalid<TAB>message or ERR<TAB>range<TAB>message\n"
       "  --style=S      the wording, S one of these (with what 1 reads):\n";
   // Each style's line from the style table, with what it makes of 1.
-  for (const TWordingStyleEntry& entry : kWordingStyles) {
-    TNormalisedAmount amount;
-    TWording wording;
-    ConvertAmount("1", '.', entry.Style, gfDigits, amount, wording);
-    std::string line = std::string("                   ") + entry.Name;
+  for (std::size_t i = 0; const char* name = ChoiceName(ckStyle, i); ++i) {
+    TConversionOptions options;
+    options.Style = static_cast<TWordingStyle>(i);
+    TConversion conversion;
+    ConvertAmount("1", "1" + 1, conversion, options);
+    std::string line = std::string("                   ") + name;
     line.append(line.size() < 29 ? 29 - line.size() : 1, ' ');
-    usage += line + entry.Summary + ": \"" + cp1250::ToUtf8(wording.View()) + "\"" +
-             (entry.Style == wsClassic ? " (default)" : "") + "\n";
+    usage += line + ChoiceSummary(ckStyle, i) + ": \"" + cp1250::ToUtf8(conversion.Words()) + "\"" +
+             (i == 0 ? " (default)" : "") + "\n";
   }
   usage +=
       "  --grosze=G     G is digits (default) or words:\n"
       "                 2,22 -> \"dwa z\xC5\x82ote 22/100\" or \"dwa z\xC5\x82ote dwadzie\xC5\x9B"
       "cia dwa grosze\"\n"
+      "  --currency=C   the currency, C one of these (standard style only but PLN):\n";
+  for (std::size_t i = 0; const char* name = ChoiceName(ckCurrency, i); ++i) {
+    std::string line = std::string("                   ") + name;
+    line.append(line.size() < 29 ? 29 - line.size() : 1, ' ');
+    usage += line + ChoiceSummary(ckCurrency, i) + (i == 0 ? " (default)" : "") + "\n";
+  }
+  usage +=
       "  -h, --help     this help\n"
       "  --version      the version\n"
       "Options also take their value as the next argument (--style standard).\n"
@@ -293,29 +294,29 @@ int ParseArguments(int argc, char** argv, TOptions& options, bool& done) {
       done = true;
       return kAllConverted;
     }
-    if (name != "--separator" && name != "--style" && name != "--grosze")
+    if (name != "--separator" && name != "--style" && name != "--grosze" && name != "--currency")
       return UsageError("unknown option '" + std::string(name) + "'");
     if (!hasValue && i + 1 >= argc) return UsageError("option '" + std::string(name) + "' needs a value");
     const std::string_view value = hasValue ? arg.substr(equals + 1) : std::string_view(argv[++i]);
     if (name == "--separator") {
       if (value.size() != 1 || !IsSeparator(value[0]))
         return UsageError("--separator takes one printable ASCII character other than a digit, sign, E or e");
-      options.Separator = value[0];
-    } else if (name == "--style") {
-      const TWordingStyleEntry* found = nullptr;
-      std::string names;
-      for (const TWordingStyleEntry& entry : kWordingStyles) {
-        if (value == entry.Name) found = &entry;
-        names += names.empty() ? entry.Name : std::string(" or ") + entry.Name;
-      }
-      if (!found) return UsageError("--style takes " + names);
-      options.Style = found->Style;
-    } else if (value == "digits" || value == "words") {
-      options.Grosze = value == "digits" ? gfDigits : gfWords;
-    } else {
-      return UsageError("--grosze takes digits or words");
+      options.Conversion.Separator = value[0];
+      continue;
     }
+    const TChoiceKind kind = name == "--style" ? ckStyle : name == "--grosze" ? ckGrosze : ckCurrency;
+    std::size_t index = 0;
+    if (!FindChoice(kind, value, index)) {
+      std::string names;
+      for (std::size_t k = 0; const char* choice = ChoiceName(kind, k); ++k)
+        names += (k == 0 ? "" : ChoiceName(kind, k + 1) ? ", " : " or ") + std::string(choice);
+      return UsageError(std::string(name) + " takes " + names);
+    }
+    if (kind == ckStyle) options.Conversion.Style = static_cast<TWordingStyle>(index);
+    if (kind == ckGrosze) options.Conversion.Grosze = static_cast<TGroszeForm>(index);
+    if (kind == ckCurrency) options.Conversion.Currency = static_cast<TCurrencyIndex>(index);
   }
+  if (const std::string problem = OptionsProblem(options.Conversion); !problem.empty()) return UsageError(problem);
   return kAllConverted;
 }
 
@@ -330,7 +331,7 @@ std::string Quoted(std::string_view text) {
 
 int main(int argc, char** argv) {
   TOptions options;
-  options.Separator = LocaleSeparator();
+  options.Conversion.Separator = LocaleSeparator();
   bool done = false;
   if (const int status = ParseArguments(argc, argv, options, done); status != kAllConverted || done) {
     FlushAll();

@@ -15,8 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/cp1250.h"
 #include "lib/numvox.h"
-#include "verbalise/cp1250.h"
 
 namespace {
 

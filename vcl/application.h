@@ -7,9 +7,9 @@
 
 #include <string>
 
+#include "base/exceptions.h"
 #include "vcl/component.h"
 #include "vcl/window_proc.h"
-#include "verbalise/exceptions.h"
 
 class TForm;
 

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "base/cp1250.h"
 #include "vcl/handles.h"
 #include "vcl/win_error.h"
 #include "vcl/win_text.h"
-#include "verbalise/cp1250.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <string>
 
-#include "verbalise/exceptions.h"
+#include "base/exceptions.h"
 
 // Another program kept the clipboard open for the whole retry time; nothing
 // was copied and the clipboard still holds what it held before.

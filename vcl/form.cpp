@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/cp1250.h"
 #include "vcl/application.h"
 #include "vcl/form_binder.h"
 #include "vcl/menus.h"
 #include "vcl/property_value.h"
 #include "vcl/win_error.h"
 #include "vcl/win_text.h"
-#include "verbalise/cp1250.h"
 
 int ScreenPixelsPerInch() {
   TWindowDcGuard screen(nullptr);

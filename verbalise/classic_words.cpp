@@ -58,23 +58,27 @@ constexpr bool IsSilentZeroGroup(TGroupMagnitude magnitude, bool highest) {
   return !highest && (magnitude == gmThousands || magnitude == gmMillions);
 }
 
-// The tens word, then the numeral with its noun, or the teens numeral with its noun.
-constexpr void ClassicGroupRule(TGroupSlot& slot, TGroupMagnitude magnitude, bool hasHundreds, int tens, int units,
-                                bool highest) {
+// The tens word, then the numeral with its noun, or the teens numeral with its
+// noun. The words hold the zloty's noun themselves: the style writes no other
+// currency.
+constexpr TNounForm ClassicGroupRule(TGroupSlot& slot, TGroupMagnitude magnitude, TGender, bool hasHundreds, int tens,
+                                     int units, bool highest) {
   if (tens == 1) {
     slot.Append(kTeens[magnitude][units].View());
-    return;
-  }
-  slot.Append(kTens[tens].View());
-  if (units == 0) {
-    if (hasHundreds || tens != 0 || !IsSilentZeroGroup(magnitude, highest)) slot.Append(kUnits[magnitude][0].View());
-  } else if (units == 1 && tens != 0) {
-    slot.Append(kJedenAfterTens[magnitude].View());
   } else {
-    slot.Append(kUnits[magnitude][units].View());
+    slot.Append(kTens[tens].View());
+    if (units == 0) {
+      if (hasHundreds || tens != 0 || !IsSilentZeroGroup(magnitude, highest)) slot.Append(kUnits[magnitude][0].View());
+    } else if (units == 1 && tens != 0) {
+      slot.Append(kJedenAfterTens[magnitude].View());
+    } else {
+      slot.Append(kUnits[magnitude][units].View());
+    }
   }
+  return nfMany;  // unused: no noun follows
 }
 
 }  // namespace
 
 constinit const TGroupWords kClassicGroupWords = BuildGroupWords(ClassicGroupRule);
+constinit const TUnitGroupWords kClassicUnitGroupWords = BuildUnitGroupWords(ClassicGroupRule, geMasculine, false);

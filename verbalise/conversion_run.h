@@ -3,7 +3,10 @@
 
 #include <string>
 
-#include "verbalise/wording.h"
+#include "verbalise/conversion.h"
+
+// The caption of the window's error boxes.
+inline constexpr const char* kErrorCaption = "Blad";
 
 // What the run needs of the window, and nothing more.
 class TConversionWindow {
@@ -25,7 +28,7 @@ class TConversionWindow {
 // with the grosze tail and, with auto-copy ticked, copies it. A text that is
 // no number gets the box "Nieprawidlowa liczba" and an emptied, focused field;
 // a negative amount or one of 10^12 and more keeps its normalised text and
-// gets the box OutOfRangeMessage, with the focus back in the field.
+// gets the box of its RefusalMessage, with the focus back in the field.
 //   "123,45" -> coConverted, result "sto dwadzie\x9C" "cia trzy z\xB3ote 45/100"
 //   "abc"    -> coInvalid, amount field "", amount unchanged
 //   "-5"     -> coOutOfRange, amount field "-5,00"

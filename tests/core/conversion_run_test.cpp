@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/cp1250.h"
 #include "recording_window.h"
 #include "run_cases.h"
-#include "verbalise/cp1250.h"
 
 namespace {
 

@@ -9,10 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/core/door_words.h"
 #include "tests/core/icu_spellout.h"
-#include "verbalise/amount.h"
-#include "verbalise/cp1250.h"
-#include "verbalise/wording.h"
 
 namespace {
 
@@ -48,8 +46,8 @@ bool SplitNoun(const std::string& text, const std::string& rest, std::string& nu
 // Integer words in the standard style, the zloty noun stripped.
 std::string StandardNumeral(std::int64_t value, std::string& noun) {
   std::string numeral;
-  const std::string out(ComposeWording(NormaliseAmount(std::to_string(value), ','), wsStandard, gfDigits).View());
-  if (!SplitNoun(cp1250::ToUtf8(out), " 00/100", numeral, noun)) return "(malformed) " + cp1250::ToUtf8(out);
+  const std::string out = DoorWords(std::to_string(value), DoorOptions(wsStandard, gfDigits));
+  if (!SplitNoun(out, " 00/100", numeral, noun)) return "(malformed) " + out;
   return numeral;
 }
 
@@ -108,8 +106,8 @@ TEST_F(IcuCrossCheck, GroszeWordsAreIcusWordForWord) {
     const std::string digits = std::string(1, static_cast<char>('0' + grosze / 10)) +
                                static_cast<char>('0' + grosze % 10);
     std::string numeral, noun;
-    const std::string out(ComposeWording(NormaliseAmount("1," + digits, ','), wsStandard, gfWords).View());
-    ASSERT_TRUE(SplitNoun(cp1250::ToUtf8(out), "", numeral, noun)) << cp1250::ToUtf8(out);
+    const std::string out = DoorWords("1," + digits, DoorOptions(wsStandard, gfWords));
+    ASSERT_TRUE(SplitNoun(out, "", numeral, noun)) << out;
     const std::string zloty = "jeden złoty ";
     ASSERT_EQ(numeral.compare(0, zloty.size(), zloty), 0) << numeral;
     EXPECT_EQ(numeral.substr(zloty.size()), FIcu.Words(grosze));

@@ -4,18 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <iterator>
 #include <string>
 
+#include "door_words.h"
 #include "run_cases.h"
-#include "verbalise/amount.h"
-#include "verbalise/cp1250.h"
-#include "verbalise/exceptions.h"
-#include "verbalise/wording.h"
+#include "verbalise/conversion.h"
 
 namespace {
 
 std::string Wording(const char* amount, TWordingStyle style, TGroszeForm grosze) {
-  return cp1250::ToUtf8(ComposeWording(NormaliseAmount(amount, ','), style, grosze).View());
+  return DoorWords(amount, DoorOptions(style, grosze));
 }
 
 // The styles a row holds for.
@@ -25,10 +24,10 @@ constexpr TStyles kClassic = 1u << wsClassic, kStandard = 1u << wsStandard, kEve
 // Runs check for each style of the set, with the style in the trace.
 template <class Check>
 void ForEachStyle(TStyles styles, Check check) {
-  for (const TWordingStyleEntry& entry : kWordingStyles) {
-    if (!(styles & (1u << entry.Style))) continue;
-    SCOPED_TRACE(entry.Name);
-    check(entry.Style);
+  for (std::size_t style = 0; style < std::size(kWordingStyles); ++style) {
+    if (!(styles & (1u << style))) continue;
+    SCOPED_TRACE(kWordingStyles[style].Name);
+    check(static_cast<TWordingStyle>(style));
   }
 }
 
@@ -114,7 +113,7 @@ const WordingCase kWordingCases[] = {
      "dziewięćdziesiąt dziewięć groszy"},
 };
 
-TEST(ComposeWording, Table) {
+TEST(Wording, Table) {
   for (const auto& c : kWordingCases) {
     SCOPED_TRACE(testing::Message() << c.amount << (c.grosze == gfWords ? " grosze in words" : ""));
     ForEachStyle(c.styles, [&](TWordingStyle style) { EXPECT_EQ(Wording(c.amount, style, c.grosze), c.wording); });
@@ -164,7 +163,7 @@ const GroupFormsCase kGroupForms[] = {
                         "sto dwadzieścia dwa miliardy"}},
 };
 
-TEST(ComposeWording, NounFormsInEveryGroup) {
+TEST(Wording, NounFormsInEveryGroup) {
   for (const auto& c : kGroupForms) {
     ForEachStyle(c.styles, [&](TWordingStyle style) {
       long long amount = c.value;
@@ -209,7 +208,7 @@ const GroszeCase kGroszeCases[] = {
 };
 
 // The grosze words follow the zloty words in every style, after one space.
-TEST(ComposeWording, GroszeInWords) {
+TEST(Wording, GroszeInWords) {
   for (const auto& c : kGroszeCases) {
     SCOPED_TRACE(c.grosze);
     const std::string amount = std::string("7,") + c.grosze;
@@ -220,74 +219,25 @@ TEST(ComposeWording, GroszeInWords) {
 }
 
 // The defaults are what the window shows.
-TEST(ComposeWording, ClassicDigitsIsTheDefault) {
+TEST(ConvertAmount, ClassicDigitsZlotyIsTheDefault) {
   for (const auto& c : kConvertedRunCases) {
     SCOPED_TRACE(c.amount);
-    const TNormalisedAmount amount = NormaliseAmount(c.amount, ',');
-    const std::string byDefault(ComposeWording(amount).View());
-    const std::string explicitly(ComposeWording(amount, wsClassic, gfDigits).View());
-    EXPECT_EQ(byDefault, explicitly);
-    EXPECT_EQ(cp1250::ToUtf8(explicitly), c.resultAfter);
+    TConversionOptions byDefault;
+    byDefault.Separator = ',';
+    const std::string words = DoorWords(c.amount, byDefault);
+    EXPECT_EQ(words, DoorWords(c.amount, DoorOptions(wsClassic, gfDigits, "PLN")));
+    EXPECT_EQ(words, c.resultAfter);
   }
 }
 
 // Windows-1250 bytes written out by hand, independent of the UTF-8 sources.
-TEST(ComposeWording, StandardStyleEmitsWindows1250Bytes) {
+TEST(ConvertAmount, StandardStyleEmitsWindows1250Bytes) {
   auto words = [](const char* amount, TGroszeForm grosze) {
-    return std::string(ComposeWording(NormaliseAmount(amount, ','), wsStandard, grosze).View());
+    return DoorWordsCp1250(amount, DoorOptions(wsStandard, grosze));
   };
   EXPECT_EQ(words("1001000,45", gfWords), "milion tysi\xB9" "c z\xB3otych czterdzie\x9C" "ci pi\xEA\xE6 groszy");
   EXPECT_EQ(words("1,01", gfWords), "jeden z\xB3oty jeden grosz");
   EXPECT_EQ(words("6000000,00", gfDigits), "sze\x9C\xE6 milion\xF3w z\xB3otych 00/100");
-}
-
-// The whole conversion reports a refusal as its outcome; the normalised amount
-// is there unless the text is no number.
-TEST(ConvertAmount, OutcomesWithoutExceptions) {
-  struct ConvertCase {
-    const char* text;
-    TConversionOutcome outcome;
-    const char* normalised;  // the amount's text afterwards; "untouched" stands for the one before
-    const char* wording;
-  } const cases[] = {
-      {"123,45", TConversionOutcome::coConverted, "123,45", "sto dwadzieścia trzy złote 45/100"},
-      {" 0,125e1 ", TConversionOutcome::coConverted, "1,25", "jeden złotych 25/100"},  // the exact way
-      {"999999999999,995", TConversionOutcome::coConverted, "999999999999,99", nullptr},
-      {"", TConversionOutcome::coInvalid, "untouched", nullptr},
-      {"abc", TConversionOutcome::coInvalid, "untouched", nullptr},
-      {"1,5,", TConversionOutcome::coInvalid, "untouched", nullptr},
-      {"1e4999", TConversionOutcome::coInvalid, "untouched", nullptr},
-      {"-5", TConversionOutcome::coOutOfRange, "-5,00", nullptr},
-      {"-0,005", TConversionOutcome::coOutOfRange, "-0,01", nullptr},
-      {"1000000000000", TConversionOutcome::coOutOfRange, "1000000000000,00", nullptr},
-      {"1e19", TConversionOutcome::coOutOfRange, "1E19", nullptr},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    TNormalisedAmount amount;
-    amount.NormalisedText = "untouched";
-    TWording wording;
-    EXPECT_EQ(ConvertAmount(c.text, ',', wsClassic, gfDigits, amount, wording), c.outcome);
-    EXPECT_EQ(amount.NormalisedText, c.normalised);
-    if (c.wording) {
-      EXPECT_EQ(cp1250::ToUtf8(wording.View()), c.wording);
-    }
-  }
-}
-
-// Every style meets the minus sign of a negative amount the same way.
-TEST(ComposeWording, NonDigitInAGroupFailsInEveryForm) {
-  const TNormalisedAmount amount = NormaliseAmount("-5", ',');
-  ForEachStyle(kEveryStyle, [&](TWordingStyle style) {
-    for (TGroszeForm grosze : {gfDigits, gfWords}) {
-      SCOPED_TRACE(testing::Message() << "grosze form " << grosze);
-      try {
-        ADD_FAILURE() << "composed " << ComposeWording(amount, style, grosze).View();
-      } catch (const EConvertError& e) {
-        EXPECT_EQ(e.Message(), "'-' is not a valid integer value");
-      }
-    }
-  });
 }
 
 }  // namespace
