@@ -12,7 +12,7 @@ export type Style = 'classic' | 'standard';
 /** The grosze as "45/100" or in words ("czterdzieści pięć groszy"). */
 export type Grosze = 'digits' | 'words';
 /** The currency, by its ISO 4217 code. */
-export type Currency = 'PLN';
+export type Currency = 'PLN' | 'EUR' | 'USD' | 'GBP' | 'CHF' | 'CZK';
 
 /**
  * An amount: a string read as the Numvox window reads its amount field

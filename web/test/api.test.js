@@ -107,6 +107,11 @@ describe('options', () => {
     assert.throws(() => numvox.words('1', { currency: 'pln' }), RangeError);
   });
 
+  it('refuse the classic style, the default one, with another currency than the złoty', () => {
+    assert.throws(() => numvox.words('1', { currency: 'EUR' }), /the style "classic" does not go with the currency "EUR"/);
+    assert.equal(numvox.words('1', { style: 'standard', currency: 'EUR' }), 'jedno euro 00/100');
+  });
+
   it('take the separators the core takes', () => {
     for (const separator of [',', '.', ';', '/', '_']) assert.ok(numvox.words(`1${separator}5`, { separator }));
     for (const separator of ['', ',,', '5', '+', '-', 'e', 'E', ' ', '\t', 'ą', '\u0000']) {

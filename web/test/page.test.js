@@ -162,6 +162,18 @@ describe('the page', () => {
     assert.equal(await value('#words'), 'jeden złoty jeden grosz');
   });
 
+  it('has no classic wording for another currency than the złoty', async () => {
+    await page.selectOption('#style', 'classic');
+    await page.selectOption('#grosze', 'digits');
+    await type('22');
+    await page.keyboard.press('Enter');
+    await page.selectOption('#currency', 'CZK');
+    assert.equal(await page.$eval('#style', (select) => [select.value, select.options[0].disabled]).then(String), 'standard,true');
+    assert.equal(await value('#words'), 'dwadzieścia dwie korony 00/100');
+    await page.selectOption('#currency', 'PLN');
+    assert.equal(await page.$eval('#style option[value="classic"]', (option) => option.disabled), false);
+  });
+
   it('names every field for a screen reader', async () => {
     for (const [role, name] of [['textbox', 'KWOTA:'], ['textbox', 'SŁOWNIE:'], ['checkbox', 'Automatycznie do schowka'], ['combobox', 'Styl'], ['combobox', 'Grosze'], ['combobox', 'Waluta'], ['button', 'Kopiuj do schowka']]) {
       assert.equal(await page.getByRole(role, { name, exact: true }).count(), 1, `${role} ${name}`);
@@ -169,6 +181,7 @@ describe('the page', () => {
   });
 
   it('looks like the window: a screenshot with the pale yellow and the words drawn', async () => {
+    await page.selectOption('#currency', 'PLN');
     await page.selectOption('#style', 'classic');
     await page.selectOption('#grosze', 'digits');
     await type('123,45');
