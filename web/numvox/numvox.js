@@ -8,9 +8,6 @@ const INVALID_AMOUNT = 1;
 const OUT_OF_RANGE = 2;
 const BAD_ARGUMENT = 4;
 const KINDS = ['style', 'grosze', 'currency'];
-const MAX_WORDS_SIZE = 1024;
-const NORMALISED_SIZE = 32;
-const UTF8 = 0;
 
 // A typed amount up to this many characters goes through a buffer kept from
 // init on; a longer one gets a buffer of its own for the call.
@@ -87,12 +84,14 @@ function imports(module) {
 }
 
 function bind(exports) {
-  const bound = { exports, memory: exports.memory, bytes: null, words32: null };
-  bound.words = exports.malloc(MAX_WORDS_SIZE);
-  bound.normalised = exports.malloc(NORMALISED_SIZE);
-  bound.length = exports.malloc(4);
-  bound.amount = exports.malloc(AMOUNT_SIZE);
+  const bound = { exports, memory: exports.memory, bytes: null, words32: null, words16: null };
   bytes(bound);
+  // Where numvox_web_convert leaves its result (known_words.cpp).
+  const layout = bound.words32.subarray(exports.numvox_web_layout() >> 2);
+  const [words, normalised, length, wordCount, wordNumbers, knownCount, known, store] = layout;
+  Object.assign(bound, { words, normalised, length, wordCount, wordNumbers, knownCount, known, store });
+  bound.knownWords = [];
+  bound.amount = exports.malloc(AMOUNT_SIZE);
   // The names numvox_convert takes, each with its place in memory, from the
   // core's own tables: a kind's first name is its default.
   bound.choices = {};
@@ -111,6 +110,7 @@ function bind(exports) {
   Object.freeze(bound.choices);
   bound.version = readText(bound, exports.numvox_version());
   bound.messages = new Map();
+  bound.lastChoice = { style: {}, grosze: {}, currency: {} };
   bound.separators = new Uint8Array(128); // 1 taken, 2 refused, 0 not asked yet
   return bound;
 }
@@ -126,6 +126,7 @@ function bytes(bound) {
   if (bound.bytes === null || bound.bytes.length === 0) {
     bound.bytes = new Uint8Array(bound.memory.buffer);
     bound.words32 = new Uint32Array(bound.memory.buffer);
+    bound.words16 = new Uint16Array(bound.memory.buffer);
   }
   return bound.bytes;
 }
@@ -159,14 +160,19 @@ function putAmount(memory, address, capacity, text) {
 }
 
 // A choice's place in memory; RangeError for a name the core does not have.
+// The last name of each kind is kept: a program asks for the same ones again.
 function choice(bound, kind, value) {
   if (value === undefined) return 0;
+  const last = bound.lastChoice[kind];
+  if (value === last.name) return last.address;
   if (typeof value !== 'string') throw new TypeError(`numvox: ${kind} must be a string, not ${typeof value}`);
   const address = bound.names[kind].get(value);
   if (address === undefined) {
     const names = bound.choices[kind].map((c) => `"${c.name}"`).join(', ');
     throw new RangeError(`numvox: unknown ${kind} "${value}"; the ${kind} is one of ${names}`);
   }
+  last.name = value;
+  last.address = address;
   return address;
 }
 
@@ -201,14 +207,11 @@ function message(bound, status, separator) {
 // its text is never written.
 const BEYOND_DOUBLE = 1n << 1025n;
 
-// One conversion into the bound buffers: the status.
+// One conversion: the status, with the words and the normalised text where
+// wordsOf and readText find them.
 function convert(bound, amount, separator, style, grosze, currency) {
-  const { exports, words, length, normalised } = bound;
-  if (typeof amount === 'number') {
-    return exports.numvox_convert_double(
-      amount, separator, style, grosze, currency, UTF8, words, MAX_WORDS_SIZE, length, normalised, NORMALISED_SIZE,
-    );
-  }
+  const exports = bound.exports;
+  if (typeof amount === 'number') return exports.numvox_web_convert_double(amount, separator, style, grosze, currency);
   let text;
   if (typeof amount === 'string') {
     text = amount;
@@ -220,24 +223,35 @@ function convert(bound, amount, separator, style, grosze, currency) {
     throw new TypeError(`numvox: the amount must be a string, a number or a bigint, not ${type}`);
   }
   const written = putAmount(bytes(bound), bound.amount, AMOUNT_SIZE, text);
-  if (written >= 0) {
-    return exports.numvox_convert(
-      bound.amount, written, separator, style, grosze, currency, UTF8,
-      words, MAX_WORDS_SIZE, length, normalised, NORMALISED_SIZE,
-    );
-  }
+  if (written >= 0) return exports.numvox_web_convert(bound.amount, written, separator, style, grosze, currency);
   // A long text: as many bytes as UTF-8 can take, and not a copy more.
   const capacity = text.length * 3;
   const address = exports.malloc(capacity);
   if (address === 0) throw new RangeError('numvox: the amount is too long for the memory');
   try {
     const { written: size } = encoder.encodeInto(text, bytes(bound).subarray(address, address + capacity));
-    return exports.numvox_convert(
-      address, size, separator, style, grosze, currency, UTF8, words, MAX_WORDS_SIZE, length, normalised, NORMALISED_SIZE,
-    );
+    return exports.numvox_web_convert(address, size, separator, style, grosze, currency);
   } finally {
     exports.free(address);
   }
+}
+
+// The words of the last conversion, joined from the strings of the distinct
+// words the module has numbered (known_words.cpp); a word it has not seen
+// before is decoded once.
+function wordsOf(bound) {
+  const { words32, words16, knownWords } = bytes(bound) && bound;
+  const count = words32[bound.wordCount >> 2];
+  if (count === 0) return decoder.decode(bound.bytes.subarray(bound.words, bound.words + words32[bound.length >> 2]));
+  for (let n = knownWords.length, last = words32[bound.knownCount >> 2]; n < last; n++) {
+    const entry = (bound.known >> 2) + 2 * n;
+    const start = bound.store + words32[entry];
+    knownWords.push(decoder.decode(bound.bytes.subarray(start, start + words32[entry + 1])));
+  }
+  const first = bound.wordNumbers >> 1;
+  let text = knownWords[words16[first]];
+  for (let i = 1; i < count; i++) text += knownWords[words16[first + i]];
+  return text;
 }
 
 function options(value) {
@@ -266,10 +280,7 @@ export function words(amount, wordsOptions) {
     bound, amount, code, choice(bound, 'style', style), choice(bound, 'grosze', grosze),
     choice(bound, 'currency', currency),
   );
-  if (status === CONVERTED) {
-    const memory = bytes(bound);
-    return decoder.decode(memory.subarray(bound.words, bound.words + bound.words32[bound.length >> 2]));
-  }
+  if (status === CONVERTED) return wordsOf(bound);
   if (status === BAD_ARGUMENT) {
     throw new RangeError(
       `numvox: the style "${style ?? bound.choices.style[0].name}" does not go with the currency "${currency ?? bound.choices.currency[0].name}"`,
