@@ -4,7 +4,7 @@
 // words, a string in and a string out, on the same 1000 amounts whose integer
 // parts have 1 to 12 digits equally often, with random grosze. One Node
 // process; the three take turns round by round, so that the machine's load
-// falls on all of them alike. Then the time to refuse texts of 1, 2 and 4 MB.
+// falls on all of them alike. Then the time to refuse texts of 1 to 8 MB.
 //
 //   node bench/web_vs_js_words.mjs [build]     (after ./dev build; build/ by default)
 
@@ -77,15 +77,19 @@ ratios.sort((a, b) => a - b);
 console.log(`\nnumvox is ${(fastestNs / medians.numvox).toFixed(2)}x as fast as ${fastest}, the faster of the two`);
 console.log(`(per round against the faster: ${ratios[0].toFixed(2)}x to ${ratios[ratios.length - 1].toFixed(2)}x)`);
 
-console.log('\nA long text is refused in time proportional to its length:');
-for (const megabytes of [1, 2, 4]) {
+console.log('\nA long text refused (digits, then a letter), the fastest of five:');
+for (const megabytes of [1, 2, 4, 8]) {
   const text = '1'.repeat(megabytes << 20) + 'x';
-  const start = process.hrtime.bigint();
-  try {
-    numvox.words(text);
-  } catch (error) {
-    sink += error.message.length;
+  let fastestMs = Infinity;
+  for (let run = 0; run < 5; run++) {
+    const start = process.hrtime.bigint();
+    try {
+      numvox.words(text);
+    } catch (error) {
+      sink += error.message.length;
+    }
+    fastestMs = Math.min(fastestMs, Number(process.hrtime.bigint() - start) / 1e6);
   }
-  console.log(`  ${megabytes} MB: ${(Number(process.hrtime.bigint() - start) / 1e6).toFixed(1)} ms`);
+  console.log(`  ${megabytes} MB: ${fastestMs.toFixed(1)} ms, ${((fastestMs * 1e6) / (megabytes << 20)).toFixed(2)} ns a character`);
 }
 if (sink === 0) console.log('(nothing converted)');
