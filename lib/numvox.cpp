@@ -16,7 +16,7 @@
 static_assert(NUMVOX_MAX_WORDS_SIZE >= 3 * kMaxWordingLength + 1);
 static_assert(NUMVOX_NORMALISED_SIZE > kMaxNormalisedLength);
 
-static_assert(NUMVOX_STYLE == ckStyle && NUMVOX_GROSZE == ckGrosze && NUMVOX_CURRENCY == ckCurrency);
+static_assert(int{NUMVOX_STYLE} == ckStyle && int{NUMVOX_GROSZE} == ckGrosze && int{NUMVOX_CURRENCY} == ckCurrency);
 
 namespace {
 
