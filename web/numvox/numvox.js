@@ -2,7 +2,7 @@
 // from the Numvox core compiled to WebAssembly (numvox.wasm beside this file).
 // One `await init()`, then every call is synchronous.
 
-// numvox.h: the statuses, the kinds of choice and the buffer sizes.
+// numvox.h: the statuses, and the kinds of choice in the order of their values.
 const CONVERTED = 0;
 const INVALID_AMOUNT = 1;
 const OUT_OF_RANGE = 2;
@@ -224,8 +224,8 @@ function convert(bound, amount, separator, style, grosze, currency) {
   }
   const written = putAmount(bytes(bound), bound.amount, AMOUNT_SIZE, text);
   if (written >= 0) return exports.numvox_web_convert(bound.amount, written, separator, style, grosze, currency);
-  // A long text: as many bytes as UTF-8 can take, and not a copy more.
-  const capacity = text.length * 3;
+  // A long text: as many bytes as its UTF-8 can take, and not a copy more.
+  const capacity = /[^\0-\x7f]/.test(text) ? text.length * 3 : text.length;
   const address = exports.malloc(capacity);
   if (address === 0) throw new RangeError('numvox: the amount is too long for the memory');
   try {
@@ -240,7 +240,8 @@ function convert(bound, amount, separator, style, grosze, currency) {
 // words the module has numbered (known_words.cpp); a word it has not seen
 // before is decoded once.
 function wordsOf(bound) {
-  const { words32, words16, knownWords } = bytes(bound) && bound;
+  bytes(bound);
+  const { words32, words16, knownWords } = bound;
   const count = words32[bound.wordCount >> 2];
   if (count === 0) return decoder.decode(bound.bytes.subarray(bound.words, bound.words + words32[bound.length >> 2]));
   for (let n = knownWords.length, last = words32[bound.knownCount >> 2]; n < last; n++) {
