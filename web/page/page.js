@@ -33,8 +33,10 @@ amount.addEventListener('keydown', (event) => {
   }
 });
 // Leaving the field converts, as in the window; only a changed text, so that
-// Tab through the page does not convert the same amount again.
-amount.addEventListener('change', convert);
+// Tab through the page does not convert the same amount again. A refusal
+// then keeps the focus where it went: the window puts it back, but a page
+// must not hold the keyboard in one field.
+amount.addEventListener('change', () => convert({ leaving: true }));
 field('copy').addEventListener('click', copy);
 for (const select of Object.values(selects)) {
   select.addEventListener('change', () => {
@@ -77,7 +79,7 @@ function chosen() {
   return { separator: SEPARATOR, style: selects.style.value, grosze: selects.grosze.value, currency: selects.currency.value };
 }
 
-function convert() {
+function convert({ leaving = false } = {}) {
   const text = amount.value;
   try {
     const wording = words(text, chosen());
@@ -90,8 +92,7 @@ function convert() {
   } catch (error) {
     if (!(error instanceof InvalidAmount || error instanceof AmountOutOfRange)) throw error;
     refuse(error.message);
-    amount.select();
-    amount.focus();
+    if (!leaving) amount.select();
   }
 }
 

@@ -83,6 +83,13 @@ describe('the page', () => {
     assert.equal(await value('#amount'), '0,14');
   });
 
+  it('lets Tab leave a refused amount, with the refusal shown', async () => {
+    await type('abc');
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(), 'words');
+    assert.equal(await text('#refusal'), 'Nieprawidlowa liczba');
+  });
+
   it('shows a visible focus', async () => {
     await page.focus('#amount');
     for (let i = 0; i < 3; i++) await page.keyboard.press('Tab');
