@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <pty.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -315,34 +314,19 @@ TEST(NumvoxWords, HelpExampleInABareEnvironment) {
 
 // On a terminal each refusal shows where it happens, between the words of
 // the amounts around it; into files the two streams are gathered apart.
+// script(1) gives the tool a terminal for both.
 TEST(NumvoxWords, ErrorsInPlaceOnATerminal) {
-  int terminal = -1;
-  const pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    char program[] = NUMVOX_WORDS, separator[] = "--separator", comma[] = ",", two[] = "2", minus[] = "--",
-         negative[] = "-5", seven[] = "7";
-    char* argv[] = {program, separator, comma, two, minus, negative, seven, nullptr};
-    ::execv(program, argv);
-    ::_exit(127);
-  }
-  std::string got;
-  char buffer[512];
-  for (;;) {
-    pollfd ready{terminal, POLLIN, 0};
-    if (::poll(&ready, 1, 10000) != 1) break;
-    const ssize_t n = ::read(terminal, buffer, sizeof buffer);
-    if (n <= 0) break;  // EIO once the tool has ended
-    got.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(terminal);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  EXPECT_EQ(got,
+  const auto dir = TempDir();
+  std::filesystem::create_directories(dir);
+  const std::string command = "script -qec \"'" NUMVOX_WORDS "' --separator , 2 -- -5 7\" /dev/null < /dev/null > '" +
+                              (dir / "out").string() + "'";
+  const int status = std::system(command.c_str());
+  EXPECT_EQ(ReadFile(dir / "out"),
             "dwa złote 00/100\r\n"
             "numvox-words: '-5': Kwota spoza zakresu 0,00 - 999999999999,99\r\n"
             "siedem złotych 00/100\r\n");
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+  std::filesystem::remove_all(dir);
 }
 
 // A failed write or read ends the program with a status of its own, after

@@ -1,5 +1,5 @@
-// The wording styles and the grosze forms: rows of amount, styles, grosze
-// form and the expected wording.
+// The wording styles and the grosze forms beyond the shared conversions:
+// each noun form in every group, and the grosze in words, in every style.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,6 @@
 #include <string>
 
 #include "door_words.h"
-#include "run_cases.h"
 #include "verbalise/conversion.h"
 
 namespace {
@@ -28,95 +27,6 @@ void ForEachStyle(TStyles styles, Check check) {
     if (!(styles & (1u << style))) continue;
     SCOPED_TRACE(kWordingStyles[style].Name);
     check(static_cast<TWordingStyle>(style));
-  }
-}
-
-struct WordingCase {
-  const char* amount;
-  TStyles styles;
-  TGroszeForm grosze;
-  const char* wording;
-};
-
-const WordingCase kWordingCases[] = {
-    // Below one zloty: the classic style has no word for zero
-    {"0", kClassic, gfDigits, "złotych 00/100"},
-    {"0", kClassic, gfWords, "złotych zero groszy"},
-    {"0", kStandard, gfDigits, "zero złotych 00/100"},
-    {"0", kStandard, gfWords, "zero złotych zero groszy"},
-    {"0,01", kClassic, gfDigits, "złotych 01/100"},
-    {"0,01", kClassic, gfWords, "złotych jeden grosz"},
-    {"0,01", kStandard, gfDigits, "zero złotych 01/100"},
-    {"0,01", kStandard, gfWords, "zero złotych jeden grosz"},
-    {"0,02", kClassic, gfDigits, "złotych 02/100"},
-    {"0,02", kClassic, gfWords, "złotych dwa grosze"},
-    {"0,02", kStandard, gfDigits, "zero złotych 02/100"},
-    {"0,02", kStandard, gfWords, "zero złotych dwa grosze"},
-    {"0,05", kClassic, gfDigits, "złotych 05/100"},
-    {"0,05", kClassic, gfWords, "złotych pięć groszy"},
-    {"0,05", kStandard, gfDigits, "zero złotych 05/100"},
-    {"0,05", kStandard, gfWords, "zero złotych pięć groszy"},
-    {"0,22", kClassic, gfDigits, "złotych 22/100"},
-    {"0,22", kClassic, gfWords, "złotych dwadzieścia dwa grosze"},
-    {"0,22", kStandard, gfDigits, "zero złotych 22/100"},
-    {"0,22", kStandard, gfWords, "zero złotych dwadzieścia dwa grosze"},
-    // One zloty and one thousand: the classic wording keeps its odd forms
-    {"1,01", kClassic, gfDigits, "jeden złotych 01/100"},
-    {"1,01", kClassic, gfWords, "jeden złotych jeden grosz"},
-    {"1,01", kStandard, gfDigits, "jeden złoty 01/100"},
-    {"1,01", kStandard, gfWords, "jeden złoty jeden grosz"},
-    {"101000,21", kClassic, gfDigits, "sto jeden tysiąc złotych 21/100"},
-    {"101000,21", kClassic, gfWords, "sto jeden tysiąc złotych dwadzieścia jeden groszy"},
-    {"101000,21", kStandard, gfDigits, "sto jeden tysięcy złotych 21/100"},
-    {"101000,21", kStandard, gfWords, "sto jeden tysięcy złotych dwadzieścia jeden groszy"},
-    {"1001000,12", kClassic, gfDigits, "jeden milion jeden tysiąc złotych 12/100"},
-    {"1001000,12", kClassic, gfWords, "jeden milion jeden tysiąc złotych dwanaście groszy"},
-    {"1001000,12", kStandard, gfDigits, "milion tysiąc złotych 12/100"},
-    {"1001000,12", kStandard, gfWords, "milion tysiąc złotych dwanaście groszy"},
-    // Where the styles agree
-    {"123,45", kEveryStyle, gfDigits, "sto dwadzieścia trzy złote 45/100"},
-    {"123,45", kEveryStyle, gfWords, "sto dwadzieścia trzy złote czterdzieści pięć groszy"},
-    {"22,14", kEveryStyle, gfDigits, "dwadzieścia dwa złote 14/100"},
-    {"22,14", kEveryStyle, gfWords, "dwadzieścia dwa złote czternaście groszy"},
-    // A group of one behind a higher group
-    {"1001", kClassic, gfDigits, "jeden tysiąc jeden złotych 00/100"},
-    {"1001", kStandard, gfDigits, "tysiąc jeden złotych 00/100"},
-    {"1100", kClassic, gfDigits, "jeden tysiąc sto złotych 00/100"},
-    {"1100", kStandard, gfDigits, "tysiąc sto złotych 00/100"},
-    {"2001", kEveryStyle, gfDigits, "dwa tysiące jeden złotych 00/100"},
-    {"1000001", kClassic, gfDigits, "jeden milion jeden złotych 00/100"},
-    {"1000001", kStandard, gfDigits, "milion jeden złotych 00/100"},
-    {"1000000001", kClassic, gfDigits, "jeden miliard jeden złotych 00/100"},
-    {"1000000001", kStandard, gfDigits, "miliard jeden złotych 00/100"},
-    {"101101101101", kClassic, gfDigits,
-     "sto jeden miliard sto jeden milion sto jeden tysiąc sto jeden złotych 00/100"},
-    {"101101101101", kStandard, gfDigits,
-     "sto jeden miliardów sto jeden milionów sto jeden tysięcy sto jeden złotych 00/100"},
-    // Empty groups inside
-    {"100000001", kEveryStyle, gfDigits, "sto milionów jeden złotych 00/100"},
-    {"5000000022", kEveryStyle, gfDigits, "pięć miliardów dwadzieścia dwa złote 00/100"},
-    {"2000001000", kClassic, gfDigits, "dwa miliardy jeden tysiąc złotych 00/100"},
-    {"2000001000", kStandard, gfDigits, "dwa miliardy tysiąc złotych 00/100"},
-    // Every group full
-    {"1234567890,12", kClassic, gfDigits,
-     "jeden miliard dwieście trzydzieści cztery miliony pięćset sześćdziesiąt siedem tysięcy osiemset "
-     "dziewięćdziesiąt złotych 12/100"},
-    {"1234567890,12", kStandard, gfDigits,
-     "miliard dwieście trzydzieści cztery miliony pięćset sześćdziesiąt siedem tysięcy osiemset "
-     "dziewięćdziesiąt złotych 12/100"},
-    {"999999999999,99", kEveryStyle, gfDigits,
-     "dziewięćset dziewięćdziesiąt dziewięć miliardów dziewięćset dziewięćdziesiąt dziewięć milionów "
-     "dziewięćset dziewięćdziesiąt dziewięć tysięcy dziewięćset dziewięćdziesiąt dziewięć złotych 99/100"},
-    {"999999999999,99", kEveryStyle, gfWords,
-     "dziewięćset dziewięćdziesiąt dziewięć miliardów dziewięćset dziewięćdziesiąt dziewięć milionów "
-     "dziewięćset dziewięćdziesiąt dziewięć tysięcy dziewięćset dziewięćdziesiąt dziewięć złotych "
-     "dziewięćdziesiąt dziewięć groszy"},
-};
-
-TEST(Wording, Table) {
-  for (const auto& c : kWordingCases) {
-    SCOPED_TRACE(testing::Message() << c.amount << (c.grosze == gfWords ? " grosze in words" : ""));
-    ForEachStyle(c.styles, [&](TWordingStyle style) { EXPECT_EQ(Wording(c.amount, style, c.grosze), c.wording); });
   }
 }
 
@@ -215,18 +125,6 @@ TEST(Wording, GroszeInWords) {
     ForEachStyle(kEveryStyle, [&](TWordingStyle style) {
       EXPECT_EQ(Wording(amount.c_str(), style, gfWords), std::string("siedem złotych ") + c.words);
     });
-  }
-}
-
-// The defaults are what the window shows.
-TEST(ConvertAmount, ClassicDigitsZlotyIsTheDefault) {
-  for (const auto& c : kConvertedRunCases) {
-    SCOPED_TRACE(c.amount);
-    TConversionOptions byDefault;
-    byDefault.Separator = ',';
-    const std::string words = DoorWords(c.amount, byDefault);
-    EXPECT_EQ(words, DoorWords(c.amount, DoorOptions(wsClassic, gfDigits, "PLN")));
-    EXPECT_EQ(words, c.resultAfter);
   }
 }
 
