@@ -1,6 +1,7 @@
 // Where the tests find what ./dev build made, and the package installed from
 // its tarball as a user installs it.
 import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 import { mkdtemp, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -13,7 +14,7 @@ export const SITE = join(WEB, 'site');
 export const CLI = join(BUILD, 'native', 'cli', 'numvox-words');
 
 export function tarball() {
-  const { version } = JSON.parse(execFileSync('cat', [join(PACKAGE, 'package.json')], { encoding: 'utf8' }));
+  const { version } = JSON.parse(readFileSync(join(PACKAGE, 'package.json'), 'utf8'));
   return join(WEB, `numvox-${version}.tgz`);
 }
 
