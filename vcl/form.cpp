@@ -204,6 +204,11 @@ void TForm::SelectNext(TWinControl* current, bool forward) {
 bool TForm::PreviewKey(const MSG& message) {
   if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
   const TShiftState shift = KeyboardShiftState();
+  // Esc dismisses a modal form, as it dismisses a dialog box.
+  if (FModal && message.wParam == VK_ESCAPE && shift == TShiftState{}) {
+    Close();
+    return true;
+  }
   if (message.wParam == VK_TAB && !shift.Contains(ssCtrl) && !shift.Contains(ssAlt)) {
     SelectNext(FActiveControl, !shift.Contains(ssShift));
     return true;

@@ -6,23 +6,18 @@ TConversionOutcome RunConversion(TConversionWindow& window, char separator, doub
   TConversionOptions options;
   options.Separator = separator;
   const TConversionOutcome outcome = ConvertAmount(text.data(), text.data() + text.size(), conversion, options);
-  if (outcome == TConversionOutcome::coInvalid) {
+  if (outcome != TConversionOutcome::coInvalid) amount = conversion.Amount.Value;
+  // Four groups spell 0 to 999 999 999 999; a negative amount or a larger one
+  // would read as the words of a different amount. Refused like a text that is
+  // no number, with an empty field: no amount stands beside another's words.
+  if (outcome != TConversionOutcome::coConverted) {
     window.ShowErrorBox(RefusalMessage(outcome, separator).Str(), kErrorCaption);
     window.SetAmountText(std::string());
     window.FocusAmount();
     return outcome;
   }
 
-  amount = conversion.Amount.Value;
   window.SetAmountText(conversion.Amount.NormalisedText.Str());
-  // Four groups spell 0 to 999 999 999 999; anything else would read as the
-  // words of a different amount, so it is refused before the result changes.
-  if (outcome == TConversionOutcome::coOutOfRange) {
-    window.ShowErrorBox(RefusalMessage(outcome, separator).Str(), kErrorCaption);
-    window.FocusAmount();
-    return outcome;
-  }
-
   window.SetResultText(std::string(conversion.Words()));
   if (window.AutoCopyChecked()) window.CopyResult();
   return outcome;

@@ -82,10 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     }
     case TConversionOutcome::coInvalid:
-      Check(window.Amount.empty() && window.Result == before && window.ResultWrites == 0);
-      break;
     case TConversionOutcome::coOutOfRange:
-      Check(!window.Amount.empty() && window.Result == before && window.ResultWrites == 0);
+      Check(window.Amount.empty() && window.Result == before && window.ResultWrites == 0);
       break;
   }
   return 0;
