@@ -1,8 +1,10 @@
 /* numvox.h: money amounts in Polish words, for programs.
  *
- * Plain C (C89 and later, C++ too), with a stable ABI: the calls take and
- * return only integers, doubles, sizes and pointers to bytes; options and
- * statuses are the named constants below, and their values never change.
+ * Plain C (C89 and later, C++98 and later), with a stable ABI: the calls take
+ * and return only integers, doubles, sizes and pointers to bytes; statuses
+ * and options are the named constants below, and their values never change.
+ * The styles, grosze forms and currencies are named by strings, which
+ * numvox_choice_name lists: a new currency changes nothing here.
  *
  * Every call is reentrant: it allocates nothing, writes nothing global and
  * throws nothing, so any number of threads may call at once.

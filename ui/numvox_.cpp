@@ -1,8 +1,8 @@
 #include "ui/numvox_.h"
 
 #include "base/cp1250.h"
+#include "ui/conversion_run.h"
 #include "ui/numvox__.h"
-#include "verbalise/conversion_run.h"
 
 TForm1* Form1 = nullptr;
 

@@ -2,9 +2,48 @@
 
 #include <cassert>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 namespace {
+
+// The groups read the last twelve characters of the integer part at most.
+constexpr int kGroupedDigits = 12;
+
+// Writes the words of the integer part, highest group first, then the
+// subunits: as the tail "NN/100", or in words agreeing with their number.
+// For an amount that IsWithinWordRange accepts and a style that writes the
+// currency; returns the end. Internal and called once, so that a program
+// with fixed choices (the window) gets it compiled for them alone.
+char* WriteWording(char* out, const TNormalisedAmount& amount, TWordingStyle styleIndex, TCurrencyIndex currencyIndex,
+                   TGroszeForm grosze) {
+  const TWordingStyleEntry& style = kWordingStyles[styleIndex];
+  const TCurrency& currency = kCurrencies[currencyIndex];
+  const int f = amount.IntegerDigitCount;
+  const int grouped = f < kGroupedDigits ? f : kGroupedDigits;
+  // Leading zeros in front, so that every group has three digits; the last
+  // twelve characters then start at f. Copies of fixed size are the fast ones.
+  char padded[kGroupedDigits + kMaxNormalisedLength];
+  std::memset(padded, '0', kGroupedDigits);
+  std::memcpy(padded + kGroupedDigits, amount.IntegerDigits.data(), kMaxNormalisedLength);
+  const char* const digits = padded + f;
+  for (int magnitude = (grouped - 1) / 3; magnitude > 0; --magnitude) {
+    const char* group = digits + kGroupedDigits - 3 - 3 * magnitude;
+    out = WriteGroupWords(out, style.Groups, static_cast<TGroupMagnitude>(magnitude), group[0] - '0', group[1] - '0',
+                          group[2] - '0', f);
+  }
+  const char* units = digits + kGroupedDigits - 3;
+  out = WriteUnitGroupWords(out, *style.UnitGroups[currency.Unit.Gender], currency.Unit, units[0] - '0',
+                            units[1] - '0', units[2] - '0', f);
+  if (grosze == gfWords) {
+    const TSubunitWords& words = kSubunitWords[currency.Subunit.Gender];
+    const int tu = (amount.Grosze[0] - '0') * 10 + amount.Grosze[1] - '0';
+    out = PutWords(out, words.Numerals[tu]);
+    return PutWords(out, currency.Subunit.Forms[words.Forms[tu]]) - 1;  // the last word ends the text
+  }
+  std::memcpy(out, amount.GroszeTail.data(), amount.GroszeTail.size());
+  return out + amount.GroszeTail.size();
+}
 
 // IsUsable, whatever the separator.
 bool ChoicesUsable(const TConversionOptions& options) {
@@ -14,11 +53,10 @@ bool ChoicesUsable(const TConversionOptions& options) {
 }
 
 // The words of a normalised amount within the word range.
-TConversionOutcome Words(TConversion& conversion, const TConversionOptions& options) {
+TConversionOutcome Words(TConversion& conversion, TWordingStyle style, TGroszeForm grosze, TCurrencyIndex currency) {
   TWording& wording = conversion.Wording;
-  wording.Length = static_cast<std::size_t>(WriteWording(wording.Text, conversion.Amount, kWordingStyles[options.Style],
-                                                         kCurrencies[options.Currency], options.Grosze) -
-                                            wording.Text);
+  wording.Length =
+      static_cast<std::size_t>(WriteWording(wording.Text, conversion.Amount, style, currency, grosze) - wording.Text);
   return conversion.Outcome = TConversionOutcome::coConverted;
 }
 
@@ -56,28 +94,32 @@ TChoiceRow Choice(TChoiceKind kind, std::size_t index) {
 
 }  // namespace
 
-TConversionOutcome ConvertAmount(const char* first, const char* last, TConversion& conversion,
-                                 const TConversionOptions& options) {
-  assert(ChoicesUsable(options));
+namespace door_detail {
+
+TConversionOutcome ConvertText(const char* first, const char* last, TConversion& conversion, char separator,
+                               TWordingStyle style, TGroszeForm grosze, TCurrencyIndex currency) {
+  assert(ChoicesUsable({separator, style, grosze, currency}));
   const std::string_view text(first, static_cast<std::size_t>(last - first));
-  // A plain amount has twelve digits at most: only a sign can put it out of range.
-  if (NormalisePlainAmount(text, options.Separator, conversion.Amount)) {
+  if (NormalisePlainAmount(text, separator, conversion.Amount)) {
+    // A plain amount has twelve digits at most: only a sign can put it out of range.
     if (conversion.Amount.NormalisedText[0] == '-') return conversion.Outcome = TConversionOutcome::coOutOfRange;
-    return Words(conversion, options);
+  } else {
+    if (!TryNormaliseAmount(text, separator, conversion.Amount)) return conversion.Outcome = TConversionOutcome::coInvalid;
+    if (!IsWithinWordRange(conversion.Amount)) return conversion.Outcome = TConversionOutcome::coOutOfRange;
   }
-  if (!TryNormaliseAmount(text, options.Separator, conversion.Amount))
-    return conversion.Outcome = TConversionOutcome::coInvalid;
-  if (!IsWithinWordRange(conversion.Amount)) return conversion.Outcome = TConversionOutcome::coOutOfRange;
-  return Words(conversion, options);
+  return Words(conversion, style, grosze, currency);
 }
 
-TConversionOutcome ConvertValue(double value, TConversion& conversion, const TConversionOptions& options) {
-  assert(ChoicesUsable(options));
+TConversionOutcome ConvertDouble(double value, TConversion& conversion, char separator, TWordingStyle style,
+                                 TGroszeForm grosze, TCurrencyIndex currency) {
+  assert(ChoicesUsable({separator, style, grosze, currency}));
   if (!std::isfinite(value)) return conversion.Outcome = TConversionOutcome::coInvalid;
-  conversion.Amount = NormaliseValue(value, options.Separator);
+  conversion.Amount = NormaliseValue(value, separator);
   if (!IsWithinWordRange(conversion.Amount)) return conversion.Outcome = TConversionOutcome::coOutOfRange;
-  return Words(conversion, options);
+  return Words(conversion, style, grosze, currency);
 }
+
+}  // namespace door_detail
 
 bool IsUsable(const TConversionOptions& options) { return IsSeparator(options.Separator) && ChoicesUsable(options); }
 

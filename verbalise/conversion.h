@@ -33,6 +33,18 @@ struct TConversion {
   std::string_view Words() const { return Wording.View(); }
 };
 
+namespace door_detail {
+
+// The door with its options as plain values, as each caller's inline
+// ConvertAmount hands them over: the optimiser then follows a caller's fixed
+// choices (the window's) into the tables, and its program carries no others.
+TConversionOutcome ConvertText(const char* first, const char* last, TConversion& conversion, char separator,
+                               TWordingStyle style, TGroszeForm grosze, TCurrencyIndex currency);
+TConversionOutcome ConvertDouble(double value, TConversion& conversion, char separator, TWordingStyle style,
+                                 TGroszeForm grosze, TCurrencyIndex currency);
+
+}  // namespace door_detail
+
 // Converts the text [first, last) with no exception and no allocation:
 // TryNormaliseAmount, IsWithinWordRange, then the wording. Returns
 // conversion.Outcome. With the separator ',':
@@ -44,14 +56,20 @@ struct TConversion {
 // The options must be usable but for the separator: any byte serves as one
 // (the window's comes from the locale), while the front ends that take one
 // from outside hold it to IsSeparator through IsUsable.
-TConversionOutcome ConvertAmount(const char* first, const char* last, TConversion& conversion,
-                                 const TConversionOptions& options = {});
+inline TConversionOutcome ConvertAmount(const char* first, const char* last, TConversion& conversion,
+                                        TConversionOptions options = {}) {
+  return door_detail::ConvertText(first, last, conversion, options.Separator, options.Style, options.Grosze,
+                                  options.Currency);
+}
 
 // The same for a double, with the same rounding from it (18 significant
 // digits, then whole grosze, halves away from zero): 2.675 gives 67/100, as
 // the double is 2.67499999999999982... A NaN or an infinity is coInvalid, as
 // a text beyond a double is.
-TConversionOutcome ConvertValue(double value, TConversion& conversion, const TConversionOptions& options = {});
+inline TConversionOutcome ConvertValue(double value, TConversion& conversion, TConversionOptions options = {}) {
+  return door_detail::ConvertDouble(value, conversion, options.Separator, options.Style, options.Grosze,
+                                    options.Currency);
+}
 
 // Whether the options can be used: the separator passes IsSeparator, each
 // index names a row, and the style writes the currency.

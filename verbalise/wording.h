@@ -1,6 +1,6 @@
 #pragma once
-// The wording styles and the grosze forms, and the words of a normalised
-// amount in any of them, Windows-1250.
+// The wording styles and the grosze forms, as tables, and the room a
+// wording takes, Windows-1250.
 
 #include <cstddef>
 #include <iterator>
@@ -94,16 +94,3 @@ struct TWording {
 
   std::string_view View() const { return {Text, Length}; }
 };
-
-// Writes the words of the integer part, highest group first, then the
-// subunits: as the tail "NN/100", or in words agreeing with their number.
-// For an amount that IsWithinWordRange accepts and a style that writes the
-// currency; returns the end. For 1,01:
-//   wsClassic,  gfDigits, PLN  "jeden z\xB3otych 01/100"
-//   wsStandard, gfDigits, PLN  "jeden z\xB3oty 01/100"
-//   wsStandard, gfWords,  PLN  "jeden z\xB3oty jeden grosz"
-//   wsStandard, gfWords,  CZK  "jedna korona jeden halerz"
-// The grosze in words agree grammatically in every style: wsClassic, gfWords
-// gives "jeden z\xB3otych jeden grosz".
-char* WriteWording(char* out, const TNormalisedAmount& amount, const TWordingStyleEntry& style,
-                   const TCurrency& currency, TGroszeForm grosze);

@@ -1,4 +1,4 @@
-#include "verbalise/conversion_run.h"
+#include "ui/conversion_run.h"
 
 #include <gtest/gtest.h>
 
@@ -7,31 +7,38 @@
 
 #include "base/cp1250.h"
 #include "recording_window.h"
-#include "run_cases.h"
+#include "tests/cases/conversion_cases.h"
 
 namespace {
 
+// The window's conversions are the shared rows with the default choices and
+// its separator.
 TEST(RunConversion, ConvertedAmounts) {
-  for (bool autoCopy : {false, true}) {
-    for (const auto& c : kConvertedRunCases) {
-      SCOPED_TRACE(testing::Message() << c.amount << (autoCopy ? " with auto-copy" : ""));
+  int rows = 0;
+  for (const TConversionCase& c : ConversionCases()) {
+    if (c.Outcome != "converted" || c.Separator != ',' || !c.Style.empty() || !c.Grosze.empty() || !c.Currency.empty())
+      continue;
+    ++rows;
+    for (bool autoCopy : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.Trace() << (autoCopy ? " with auto-copy" : ""));
       TRecordingWindow window;
-      window.Amount = c.amount;
+      window.Amount = c.Amount;
       window.AutoCopy = autoCopy;
       double amount = -1.0;
       EXPECT_EQ(RunConversion(window, ',', amount), TConversionOutcome::coConverted);
-      EXPECT_EQ(window.Amount, c.amountAfter);
-      EXPECT_EQ(cp1250::ToUtf8(window.Result), c.resultAfter);
+      EXPECT_EQ(window.Amount, c.Normalised);
+      EXPECT_EQ(cp1250::ToUtf8(window.Result), c.Words);
       EXPECT_EQ(window.ResultWrites, 1);
       EXPECT_EQ(window.Clipboard, autoCopy ? window.Result : "clipboard before");
       EXPECT_TRUE(window.Boxes.empty());
       EXPECT_FALSE(window.Focused);
-      std::string cText = c.amount;
+      std::string cText = c.Amount;
       for (char& ch : cText)
         if (ch == ',') ch = '.';
       EXPECT_EQ(amount, std::strtod(cText.c_str(), nullptr)) << "the parsed value";
     }
   }
+  EXPECT_GT(rows, 0) << "no row with the window's choices";
 }
 
 struct RefusedCase {

@@ -10,7 +10,7 @@
 
 #include "tests/core/recording_window.h"
 #include "verbalise/conversion.h"
-#include "verbalise/conversion_run.h"
+#include "ui/conversion_run.h"
 
 namespace {
 

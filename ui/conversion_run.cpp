@@ -1,4 +1,4 @@
-#include "verbalise/conversion_run.h"
+#include "ui/conversion_run.h"
 
 TConversionOutcome RunConversion(TConversionWindow& window, char separator, double& amount) {
   const std::string text = window.AmountText();

@@ -27,8 +27,8 @@ class TConversionWindow {
 // and the value to amount), sets the result field once to the classic wording
 // with the grosze tail and, with auto-copy ticked, copies it. A text that is
 // no number gets the box "Nieprawidlowa liczba", a negative amount or one of
-// 10^12 and more the box of its RefusalMessage ("Kwota spoza zakresu ...");
-// after either box the field is empty and has the focus.
+// 10^12 and more the box of its RefusalMessage; after either box the field
+// is empty and has the focus.
 //   "123,45" -> coConverted, result "sto dwadzie\x9C" "cia trzy z\xB3ote 45/100"
 //   "abc"    -> coInvalid, amount field "", amount unchanged
 //   "-5"     -> coOutOfRange, amount field "", amount -5.0
