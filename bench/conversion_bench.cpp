@@ -14,12 +14,13 @@
 #include <new>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "base/cp1250.h"
 #include "tests/core/icu_spellout.h"
 #include "verbalise/amount.h"
-#include "verbalise/cp1250.h"
-#include "verbalise/wording.h"
+#include "verbalise/conversion.h"
 
 // Every allocation of the program goes through these.
 namespace {
@@ -83,19 +84,32 @@ struct TForm {
   TWordingStyle Style;
   TGroszeForm Grosze;
   bool Utf8;
+  TCurrencyIndex Currency = cuPLN;
 };
 
 // One conversion, as the tool makes it.
 struct TNumvox {
-  TNormalisedAmount Amount;
-  TWording Wording;
+  TConversion Conversion;
   char Utf8[cp1250::Utf8Capacity(kMaxWordingLength)];
 
   const char* Convert(const std::string& text, const TForm& form) {
-    ConvertAmount(text, ',', form.Style, form.Grosze, Amount, Wording);
-    return form.Utf8 ? cp1250::ToUtf8(Wording.View(), Utf8) : Wording.Text + Wording.Length;
+    TConversionOptions options;
+    options.Separator = ',';
+    options.Style = form.Style;
+    options.Grosze = form.Grosze;
+    options.Currency = form.Currency;
+    ConvertAmount(text.data(), text.data() + text.size(), Conversion, options);
+    const TWording& wording = Conversion.Wording;
+    return form.Utf8 ? cp1250::ToUtf8(wording.View(), Utf8) : wording.Text + wording.Length;
   }
 };
+
+// A currency's row by its code.
+TCurrencyIndex Currency(std::string_view code) {
+  std::size_t index = 0;
+  FindChoice(ckCurrency, code, index);
+  return static_cast<TCurrencyIndex>(index);
+}
 
 void WholeConversions(benchmark::State& state, TForm form) {
   NameMix(state);
@@ -124,6 +138,13 @@ void BM_StandardGroszeWordsUtf8(benchmark::State& state) { WholeConversions(stat
 BENCHMARK(BM_StandardGroszeWordsUtf8)->Arg(0)->Arg(1);
 void BM_ClassicUtf8(benchmark::State& state) { WholeConversions(state, {wsClassic, gfDigits, true}); }
 BENCHMARK(BM_ClassicUtf8)->Arg(0)->Arg(1);
+
+// Another currency in the tool's fullest form: a feminine unit, whose
+// numerals differ most from the zloty's.
+void BM_StandardGroszeWordsUtf8Czk(benchmark::State& state) {
+  WholeConversions(state, {wsStandard, gfWords, true, Currency("CZK")});
+}
+BENCHMARK(BM_StandardGroszeWordsUtf8Czk)->Arg(0)->Arg(1);
 
 // ICU's numerals of the zloty and the grosze, UTF-8; no nouns, so it does
 // less than Numvox does.
@@ -226,7 +247,9 @@ BENCHMARK(BM_Refused);
 void BM_Parse(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ParseAmount(kFirstMix[i], ','));
+    double value = 0.0;
+    benchmark::DoNotOptimize(TryParseAmount(kFirstMix[i], ',', value));
+    benchmark::DoNotOptimize(value);
     if (++i == kFirstMix.size()) i = 0;
   }
 }
@@ -234,7 +257,11 @@ BENCHMARK(BM_Parse);
 
 void BM_Format(benchmark::State& state) {
   std::vector<double> values;
-  for (const std::string& text : kFirstMix) values.push_back(ParseAmount(text, ','));
+  for (const std::string& text : kFirstMix) {
+    double value = 0.0;
+    TryParseAmount(text, ',', value);
+    values.push_back(value);
+  }
   std::size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(NormaliseValue(values[i], ','));

@@ -1,44 +1,65 @@
-// The C API over the core: arguments checked, then the core's conversion,
-// then the texts copied out within the caller's capacities.
+// The C API over the core's one door: the arguments checked and marshalled
+// into its options, then its outcome copied out within the caller's
+// capacities.
 
 #include "lib/numvox.h"
 
 #include <array>
-#include <cmath>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
-#include "verbalise/amount.h"
-#include "verbalise/cp1250.h"
-#include "verbalise/wording.h"
+#include "base/cp1250.h"
+#include "verbalise/conversion.h"
 
 // UTF-8 takes at most three bytes for a byte of Windows-1250.
 static_assert(NUMVOX_MAX_WORDS_SIZE >= 3 * kMaxWordingLength + 1);
 static_assert(NUMVOX_NORMALISED_SIZE > kMaxNormalisedLength);
 
+static_assert(int{NUMVOX_STYLE} == ckStyle && int{NUMVOX_GROSZE} == ckGrosze && int{NUMVOX_CURRENCY} == ckCurrency);
+
 namespace {
 
 constexpr unsigned kKnownOptions = NUMVOX_STANDARD | NUMVOX_GROSZE_WORDS | NUMVOX_CP1250;
-
-// As the tool takes it: one printable ASCII character that means nothing else
-// in an amount.
-constexpr bool IsSeparator(char c) {
-  if (c <= ' ' || c >= 0x7F || (c >= '0' && c <= '9')) return false;
-  return c != '+' && c != '-' && c != 'E' && c != 'e';
-}
 
 struct TOutputs {
   char* Words;
   std::size_t Capacity;
   std::size_t* Length;
   char* Normalised;
+  bool Cp1250;
 };
 
-bool ValidOutputs(char separator, unsigned options, const char* words, std::size_t capacity,
-                  const char* normalised, std::size_t normalisedCapacity) {
-  if (!IsSeparator(separator) || (options & ~kKnownOptions) != 0) return false;
+bool ValidOutputs(const char* words, std::size_t capacity, const char* normalised, std::size_t normalisedCapacity) {
   if (words == nullptr && capacity != 0) return false;
   return normalised == nullptr || normalisedCapacity >= NUMVOX_NORMALISED_SIZE;
+}
+
+// numvox_words' option bits as the door's options, or false.
+bool OptionsFromBits(char separator, unsigned bits, TConversionOptions& options) {
+  if ((bits & ~kKnownOptions) != 0) return false;
+  options.Separator = separator;
+  options.Style = bits & NUMVOX_STANDARD ? wsStandard : wsClassic;
+  options.Grosze = bits & NUMVOX_GROSZE_WORDS ? gfWords : gfDigits;
+  return IsUsable(options);
+}
+
+// A choice by name: NULL or "" is the default, row 0.
+template <class Index>
+bool Choose(TChoiceKind kind, const char* name, Index& choice) {
+  std::size_t index = 0;
+  if (name != nullptr && *name != '\0' && !FindChoice(kind, name, index)) return false;
+  choice = static_cast<Index>(index);
+  return true;
+}
+
+// numvox_convert's named choices as the door's options, or false.
+bool OptionsFromNames(char separator, const char* style, const char* grosze, const char* currency,
+                      unsigned encoding, TConversionOptions& options) {
+  if (encoding != NUMVOX_UTF8 && encoding != NUMVOX_CP1250) return false;
+  options.Separator = separator;
+  return Choose(ckStyle, style, options.Style) && Choose(ckGrosze, grosze, options.Grosze) &&
+         Choose(ckCurrency, currency, options.Currency) && IsUsable(options);
 }
 
 void Put(char* out, std::string_view text) {
@@ -55,11 +76,17 @@ int Refuse(const TOutputs& out, int status, std::string_view normalised = {}) {
   return status;
 }
 
-int Deliver(const TOutputs& out, const TNormalisedAmount& amount, const TWording& wording, unsigned options) {
+int Deliver(const TOutputs& out, const TConversion& conversion) {
+  switch (conversion.Outcome) {
+    case TConversionOutcome::coConverted: break;
+    case TConversionOutcome::coInvalid: return Refuse(out, NUMVOX_INVALID_AMOUNT);
+    case TConversionOutcome::coOutOfRange:
+      return Refuse(out, NUMVOX_OUT_OF_RANGE, conversion.Amount.NormalisedText);
+  }
   char utf8[cp1250::Utf8Capacity(kMaxWordingLength)];
-  std::string_view words = wording.View();
-  if (!(options & NUMVOX_CP1250)) words = {utf8, static_cast<std::size_t>(cp1250::ToUtf8(words, utf8) - utf8)};
-  if (out.Normalised) Put(out.Normalised, amount.NormalisedText);
+  std::string_view words = conversion.Words();
+  if (!out.Cp1250) words = {utf8, static_cast<std::size_t>(cp1250::ToUtf8(words, utf8) - utf8)};
+  if (out.Normalised) Put(out.Normalised, conversion.Amount.NormalisedText);
   if (out.Length) *out.Length = words.size();
   if (words.size() >= out.Capacity) {
     if (out.Capacity > 0) out.Words[0] = '\0';
@@ -69,19 +96,32 @@ int Deliver(const TOutputs& out, const TNormalisedAmount& amount, const TWording
   return NUMVOX_CONVERTED;
 }
 
-TWordingStyle Style(unsigned options) { return options & NUMVOX_STANDARD ? wsStandard : wsClassic; }
-TGroszeForm Grosze(unsigned options) { return options & NUMVOX_GROSZE_WORDS ? gfWords : gfDigits; }
+// Each call's own copy: the calls cost what the conversion costs.
+[[gnu::always_inline]] inline int ConvertText(const char* amount, std::size_t amountLength,
+                                              const TConversionOptions& options, const TOutputs& out) {
+  if (amount == nullptr) amount = "";  // with a length of 0
+  TConversion conversion;
+  ConvertAmount(amount, amount + amountLength, conversion, options);
+  return Deliver(out, conversion);
+}
 
-// "Kwota spoza zakresu 0,00 - 999999999999,99" for every separator, built when
+[[gnu::always_inline]] inline int ConvertDouble(double amount, const TConversionOptions& options, const TOutputs& out) {
+  TConversion conversion;
+  ConvertValue(amount, conversion, options);
+  return Deliver(out, conversion);
+}
+
+// The refusal messages for every separator, built from the core's table when
 // the library is compiled, so that a message costs neither an allocation nor
-// a write.
-constexpr std::string_view kOutOfRangePattern = "Kwota spoza zakresu 0,00 - 999999999999,99";
-using TRangeMessage = std::array<char, kOutOfRangePattern.size() + 1>;
-constexpr auto kOutOfRangeMessages = [] {
-  std::array<TRangeMessage, 128> messages{};
-  for (std::size_t c = 0; c < messages.size(); ++c) {
-    for (std::size_t i = 0; i < kOutOfRangePattern.size(); ++i)
-      messages[c][i] = kOutOfRangePattern[i] == ',' ? static_cast<char>(c) : kOutOfRangePattern[i];
+// a write: [outcome][separator].
+using TMessage = std::array<char, kMaxRefusalMessageLength + 1>;
+constexpr auto kMessages = [] {
+  std::array<std::array<TMessage, 128>, std::size(kRefusalMessages)> messages{};
+  for (std::size_t outcome = 0; outcome < messages.size(); ++outcome) {
+    for (std::size_t c = 0; c < 128; ++c) {
+      const auto text = RefusalMessage(static_cast<TConversionOutcome>(outcome), static_cast<char>(c));
+      for (std::size_t i = 0; i < text.size(); ++i) messages[outcome][c][i] = text[i];
+    }
   }
   return messages;
 }();
@@ -93,47 +133,60 @@ extern "C" {
 int NUMVOX_CALL numvox_words(const char* amount, size_t amount_length, char separator, unsigned int options,
                              char* words, size_t capacity, size_t* length, char* normalised,
                              size_t normalised_capacity) noexcept {
-  if (amount == nullptr && amount_length != 0) return NUMVOX_BAD_ARGUMENT;
-  if (!ValidOutputs(separator, options, words, capacity, normalised, normalised_capacity))
+  TConversionOptions door;
+  if ((amount == nullptr && amount_length != 0) || !OptionsFromBits(separator, options, door) ||
+      !ValidOutputs(words, capacity, normalised, normalised_capacity))
     return NUMVOX_BAD_ARGUMENT;
-  const TOutputs out{words, capacity, length, normalised};
-  const std::string_view text = amount_length ? std::string_view(amount, amount_length) : std::string_view();
-  TNormalisedAmount normalisedAmount;
-  TWording wording;
-  switch (ConvertAmount(text, separator, Style(options), Grosze(options), normalisedAmount, wording)) {
-    case TConversionOutcome::coConverted: return Deliver(out, normalisedAmount, wording, options);
-    case TConversionOutcome::coInvalid: return Refuse(out, NUMVOX_INVALID_AMOUNT);
-    case TConversionOutcome::coOutOfRange: return Refuse(out, NUMVOX_OUT_OF_RANGE, normalisedAmount.NormalisedText);
-  }
-  return Refuse(out, NUMVOX_INVALID_AMOUNT);
+  return ConvertText(amount, amount_length, door, {words, capacity, length, normalised, (options & NUMVOX_CP1250) != 0});
 }
 
 int NUMVOX_CALL numvox_words_double(double amount, char separator, unsigned int options, char* words,
                                     size_t capacity, size_t* length, char* normalised,
                                     size_t normalised_capacity) noexcept {
-  if (!ValidOutputs(separator, options, words, capacity, normalised, normalised_capacity))
+  TConversionOptions door;
+  if (!OptionsFromBits(separator, options, door) || !ValidOutputs(words, capacity, normalised, normalised_capacity))
     return NUMVOX_BAD_ARGUMENT;
-  const TOutputs out{words, capacity, length, normalised};
-  // A typed text beyond a double's range is no number either.
-  if (!std::isfinite(amount)) return Refuse(out, NUMVOX_INVALID_AMOUNT);
-  const TNormalisedAmount normalisedAmount = NormaliseValue(amount, separator);
-  if (!IsWithinWordRange(normalisedAmount)) return Refuse(out, NUMVOX_OUT_OF_RANGE, normalisedAmount.NormalisedText);
-  try {
-    return Deliver(out, normalisedAmount, ComposeWording(normalisedAmount, Style(options), Grosze(options)), options);
-  } catch (...) {
-    // The core refuses only a character that is no digit, which the range
-    // check has ruled out; were it ever to, the amount has no words.
-    return Refuse(out, NUMVOX_INVALID_AMOUNT);
-  }
+  return ConvertDouble(amount, door, {words, capacity, length, normalised, (options & NUMVOX_CP1250) != 0});
+}
+
+int NUMVOX_CALL numvox_convert(const char* amount, size_t amount_length, char separator, const char* style,
+                               const char* grosze, const char* currency, unsigned int encoding, char* words,
+                               size_t capacity, size_t* length, char* normalised,
+                               size_t normalised_capacity) noexcept {
+  TConversionOptions door;
+  if ((amount == nullptr && amount_length != 0) || !OptionsFromNames(separator, style, grosze, currency, encoding, door) ||
+      !ValidOutputs(words, capacity, normalised, normalised_capacity))
+    return NUMVOX_BAD_ARGUMENT;
+  return ConvertText(amount, amount_length, door, {words, capacity, length, normalised, encoding == NUMVOX_CP1250});
+}
+
+int NUMVOX_CALL numvox_convert_double(double amount, char separator, const char* style, const char* grosze,
+                                      const char* currency, unsigned int encoding, char* words, size_t capacity,
+                                      size_t* length, char* normalised, size_t normalised_capacity) noexcept {
+  TConversionOptions door;
+  if (!OptionsFromNames(separator, style, grosze, currency, encoding, door) ||
+      !ValidOutputs(words, capacity, normalised, normalised_capacity))
+    return NUMVOX_BAD_ARGUMENT;
+  return ConvertDouble(amount, door, {words, capacity, length, normalised, encoding == NUMVOX_CP1250});
 }
 
 const char* NUMVOX_CALL numvox_message(int status, char separator) noexcept {
   if (!IsSeparator(separator)) return nullptr;
-  if (status == NUMVOX_INVALID_AMOUNT) return kInvalidNumberMessage;
-  if (status == NUMVOX_OUT_OF_RANGE) return kOutOfRangeMessages[static_cast<unsigned char>(separator)].data();
+  const auto c = static_cast<unsigned char>(separator);
+  if (status == NUMVOX_INVALID_AMOUNT) return kMessages[static_cast<std::size_t>(TConversionOutcome::coInvalid)][c].data();
+  if (status == NUMVOX_OUT_OF_RANGE) return kMessages[static_cast<std::size_t>(TConversionOutcome::coOutOfRange)][c].data();
   return nullptr;
 }
 
 const char* NUMVOX_CALL numvox_version(void) noexcept { return NUMVOX_VERSION; }
+
+const char* NUMVOX_CALL numvox_choice_name(int kind, size_t index) noexcept {
+  return kind >= NUMVOX_STYLE && kind <= NUMVOX_CURRENCY ? ChoiceName(static_cast<TChoiceKind>(kind), index) : nullptr;
+}
+
+const char* NUMVOX_CALL numvox_choice_summary(int kind, size_t index) noexcept {
+  return kind >= NUMVOX_STYLE && kind <= NUMVOX_CURRENCY ? ChoiceSummary(static_cast<TChoiceKind>(kind), index)
+                                                          : nullptr;
+}
 
 }  // extern "C"

@@ -1,8 +1,10 @@
 /* numvox.h: money amounts in Polish words, for programs.
  *
- * Plain C (C89 and later, C++ too), with a stable ABI: the calls take and
- * return only integers, doubles, sizes and pointers to bytes; options and
- * statuses are the named constants below, and their values never change.
+ * Plain C (C89 and later, C++98 and later), with a stable ABI: the calls take
+ * and return only integers, doubles, sizes and pointers to bytes; statuses
+ * and options are the named constants below, and their values never change.
+ * The styles, grosze forms and currencies are named by strings, which
+ * numvox_choice_name lists: a new currency changes nothing here.
  *
  * Every call is reentrant: it allocates nothing, writes nothing global and
  * throws nothing, so any number of threads may call at once.
@@ -32,11 +34,15 @@
 #define NUMVOX_API
 #endif
 
-#if defined(__cplusplus)
+/* C++11 and later learn that the calls throw nothing; C and C++98 need not. */
+#if defined(__cplusplus) && (__cplusplus >= 201103L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201103L))
 #define NUMVOX_NOEXCEPT noexcept
-extern "C" {
 #else
 #define NUMVOX_NOEXCEPT
+#endif
+
+#if defined(__cplusplus)
+extern "C" {
 #endif
 
 /* What a call returns. */
@@ -48,7 +54,9 @@ enum numvox_status {
   NUMVOX_BAD_ARGUMENT = 4      /* a pointer, capacity, separator or option the call refuses; nothing written */
 };
 
-/* Options, one of each line or-ed together; 0 is the first of every line. */
+/* Options of numvox_words, one of each line or-ed together; 0 is the first
+ * of every line. They always mean the zloty (PLN); numvox_convert takes
+ * every choice, currencies among them, by name. */
 enum numvox_option {
   NUMVOX_CLASSIC = 0,       /* as the Numvox window writes: "jeden złotych", "sto jeden tysiąc" */
   NUMVOX_STANDARD = 1,      /* grammatical Polish: "jeden złoty", "sto jeden tysięcy", "tysiąc" */
@@ -68,10 +76,17 @@ enum numvox_option {
 /* Writes the amount in Polish words, as on invoices and transfer forms.
  *
  * amount, amount_length: the amount as typed, amount_length bytes (no NUL
- *   needed; NULL only with a length of 0):
- *   [spaces][+|-]digits[separator digits][(E|e)[+|-]digits][spaces].
- *   It is read as the nearest double, which is rounded to 18 significant
- *   digits and then to whole grosze, halves away from zero.
+ *   needed; NULL only with a length of 0), read by this grammar, where only
+ *   the space is a blank:
+ *     [spaces][+|-][digits][separator[digits]][(E|e)[+|-][digits]][spaces]
+ *   The part before the exponent needs a digit or the separator: a lone
+ *   separator is zero (",", " , " read 0,00), while "", "+" and "e5" are no
+ *   number. The exponent's digits may be absent ("5e" is 5,00), and are read
+ *   only until the exponent reaches 500: "1e5000" is no number, as its last
+ *   digit is left over. The value is read as the nearest double, which is
+ *   rounded to 18 significant digits and then to whole grosze, halves away
+ *   from zero. So a typed half whose double lies below it goes down: "2,675"
+ *   gives 67/100, as the double is 2.67499999999999982...
  * separator: the decimal separator, one printable ASCII character other
  *   than a digit, a sign, E, e or the space: ',' or '.' as a rule.
  * options: NUMVOX_CLASSIC or NUMVOX_STANDARD, NUMVOX_GROSZE_DIGITS or
@@ -88,6 +103,8 @@ enum numvox_option {
  *                               length 35 (each Polish letter is two bytes of UTF-8),
  *                               normalised "123,45"
  *   "1,01", NUMVOX_STANDARD | NUMVOX_GROSZE_WORDS -> "jeden złoty jeden grosz"
+ *   "1,01", NUMVOX_CLASSIC | NUMVOX_GROSZE_WORDS -> "jeden złotych jeden grosz" (the window's
+ *                               odd "złotych", grammatical grosze)
  *   "2,22", NUMVOX_CP1250 -> "dwa z\xB3ote 22/100"
  *   " 0,125 " -> "złotych 13/100", normalised "0,13"   (0.125 is a double: the half goes up)
  *   "0,145" -> "złotych 14/100"     (the double is 0.14499999999999999...)
@@ -124,6 +141,46 @@ NUMVOX_API const char *NUMVOX_CALL numvox_message(int status, char separator) NU
 
 /* The library's version, "major.minor.patch": "1.1.1". */
 NUMVOX_API const char *NUMVOX_CALL numvox_version(void) NUMVOX_NOEXCEPT;
+
+/* Kinds of choice, for numvox_choice_name and numvox_choice_summary. */
+enum numvox_choice_kind { NUMVOX_STYLE = 0, NUMVOX_GROSZE = 1, NUMVOX_CURRENCY = 2 };
+
+/* The name of the index-th choice of a kind, as numvox_convert takes it,
+ * ASCII, static; index 0 is the kind's default:
+ *   NUMVOX_STYLE:    "classic" (as in the Numvox window), "standard" (grammatical)
+ *   NUMVOX_GROSZE:   "digits" ("45/100"), "words" ("czterdzieści pięć groszy")
+ *   NUMVOX_CURRENCY: "PLN", "EUR", "USD", "GBP", "CHF", "CZK", ...
+ * NULL past the last, or for an unknown kind: a loop until NULL lists them
+ * all, new ones included. */
+NUMVOX_API const char *NUMVOX_CALL numvox_choice_name(int kind, size_t index) NUMVOX_NOEXCEPT;
+
+/* A one-line description of the same choice for help texts, UTF-8, static:
+ * "złoty, grosz" for PLN, "euro, cent" for EUR, "as in the Numvox window"
+ * for classic. NULL likewise. */
+NUMVOX_API const char *NUMVOX_CALL numvox_choice_summary(int kind, size_t index) NUMVOX_NOEXCEPT;
+
+/* numvox_words with the choices by name, matched exactly (case matters);
+ * NULL or "" is the kind's default (classic, digits, PLN). encoding is
+ * NUMVOX_UTF8 or NUMVOX_CP1250, no other bits. An unknown name, or the
+ * classic style with a currency other than PLN (the classic wording is the
+ * zloty's), is NUMVOX_BAD_ARGUMENT, with nothing written. Otherwise exactly
+ * numvox_words' statuses and outputs. Other currencies agree as Polish does:
+ *   "123,45", "standard", "words", "EUR" -> "sto dwadzieścia trzy euro czterdzieści pięć centów"
+ *   "1", "standard", NULL, "EUR"       -> "jedno euro 00/100"
+ *   "22,10", "standard", NULL, "CZK"   -> "dwadzieścia dwie korony 10/100"
+ *   "2000", "standard", "words", "CZK" -> "dwa tysiące koron zero halerzy"
+ *   "100,45", "standard", "digits", "EUR" -> "sto euro 45/100"
+ *   style NULL (classic) with "EUR"; grosze "letters"; currency "eur" -> NUMVOX_BAD_ARGUMENT */
+NUMVOX_API int NUMVOX_CALL numvox_convert(const char *amount, size_t amount_length, char separator,
+                                          const char *style, const char *grosze, const char *currency,
+                                          unsigned int encoding, char *words, size_t capacity, size_t *length,
+                                          char *normalised, size_t normalised_capacity) NUMVOX_NOEXCEPT;
+
+/* The same for a program's own double, as numvox_words_double. */
+NUMVOX_API int NUMVOX_CALL numvox_convert_double(double amount, char separator, const char *style,
+                                                 const char *grosze, const char *currency, unsigned int encoding,
+                                                 char *words, size_t capacity, size_t *length, char *normalised,
+                                                 size_t normalised_capacity) NUMVOX_NOEXCEPT;
 
 #if defined(__cplusplus)
 }

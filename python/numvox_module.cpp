@@ -1,6 +1,7 @@
 // numvox._numvox: the C API for Python. The amount's type decides the way in:
 // a text and an int through their text, a Decimal through its exact text, a
-// float through the double call; either way the same rounding.
+// float and any other real number (Fraction, numpy's floating types) through
+// the double call; either way the same rounding.
 //
 // Written on CPython's own API with its fast calling convention: a binding
 // generator's argument matching costs more than the conversion itself, above
@@ -14,9 +15,9 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lib/numvox.h"
-#include "verbalise/cp1250.h"
 
 namespace {
 
@@ -24,32 +25,72 @@ namespace {
 PyObject* InvalidAmountType = nullptr;
 PyObject* OutOfRangeType = nullptr;
 PyObject* DecimalType = nullptr;
-PyObject *KwSeparator, *KwStyle, *KwGrosze;
-PyObject *Classic, *Standard, *Digits, *Words;
+PyObject* RealType = nullptr;  // numbers.Real
+PyObject *KwSeparator, *KwStyle, *KwGrosze, *KwCurrency;
 
-constexpr std::string_view kTypeMessage = "amount must be str, int, float or decimal.Decimal, not ";
+// The choices of one kind as the C API names them, with an interned str of
+// each name: the callers' literals are interned too, so a pointer comparison
+// nearly always finds the row.
+struct TChoices {
+  const char* What;  // the keyword
+  std::vector<const char*> Names;
+  std::vector<PyObject*> Strings;
+  PyObject* Tuple = nullptr;  // the names, for the module's attribute
+};
+TChoices Styles{"style", {}, {}}, GroszeForms{"grosze", {}, {}}, Currencies{"currency", {}, {}};
 
-// The value of one of two names; the callers' literals are interned, as
-// these are, so a pointer comparison nearly always decides.
-int Choice(PyObject* value, PyObject* first, PyObject* second, const char* what) {
-  if (value == first) return 0;
-  if (value == second) return 1;
-  if (PyUnicode_Check(value)) {
-    if (PyUnicode_Compare(value, first) == 0) return 0;
-    if (PyUnicode_Compare(value, second) == 0) return 1;
+// The code points of Windows-1250, the library's own text, from Python's
+// codec: the words go straight into a str through this table, in less than
+// half the time of decoding them from UTF-8.
+std::array<Py_UCS2, 256> CodePoints;
+
+constexpr std::string_view kTypeMessage =
+    "amount must be str, int, float, decimal.Decimal or another real number, not ";
+
+bool LoadChoices(int kind, TChoices& choices) {
+  for (std::size_t i = 0; const char* name = numvox_choice_name(kind, i); ++i) {
+    PyObject* string = PyUnicode_InternFromString(name);
+    if (!string) return false;
+    choices.Names.push_back(name);
+    choices.Strings.push_back(string);
   }
-  PyErr_Format(PyExc_ValueError, "%s must be '%U' or '%U', not %R", what, first, second, value);
-  return -1;
+  choices.Tuple = PyTuple_New(static_cast<Py_ssize_t>(choices.Strings.size()));
+  if (!choices.Tuple) return false;
+  for (std::size_t i = 0; i < choices.Strings.size(); ++i) {
+    Py_INCREF(choices.Strings[i]);
+    PyTuple_SET_ITEM(choices.Tuple, static_cast<Py_ssize_t>(i), choices.Strings[i]);
+  }
+  return true;
+}
+
+// The C name of the choice value names, or null with an exception set: a
+// TypeError for what is no str, a ValueError for a str that names nothing.
+const char* Choose(const TChoices& choices, PyObject* value) {
+  for (std::size_t i = 0; i < choices.Strings.size(); ++i)
+    if (value == choices.Strings[i]) return choices.Names[i];
+  if (!PyUnicode_Check(value)) {
+    PyErr_Format(PyExc_TypeError, "%s must be a str, not %s", choices.What, Py_TYPE(value)->tp_name);
+    return nullptr;
+  }
+  for (std::size_t i = 0; i < choices.Strings.size(); ++i)
+    if (PyUnicode_Compare(value, choices.Strings[i]) == 0) return choices.Names[i];
+  std::string names;
+  for (std::size_t i = 0; i < choices.Names.size(); ++i)
+    names += (i == 0 ? "'" : i + 1 < choices.Names.size() ? ", '" : " or '") + std::string(choices.Names[i]) + "'";
+  PyErr_Format(PyExc_ValueError, "%s must be %s, not %R", choices.What, names.c_str(), value);
+  return nullptr;
 }
 
 struct TCall {
   PyObject* Amount = nullptr;
   char Separator = '.';
-  unsigned Options = 0;
+  const char* Style = nullptr;  // null: the default
+  const char* Grosze = nullptr;
+  const char* Currency = nullptr;
 };
 
-// (amount, /, *, separator=".", style=..., grosze=...): false with an
-// exception set on a wrong argument.
+// (amount, /, *, separator=".", style=..., grosze=..., currency=...): false
+// with an exception set on a wrong argument.
 bool ParseArguments(const char* function, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames,
                     bool takesWording, TCall& call) {
   if (nargs != 1) {
@@ -65,19 +106,25 @@ bool ParseArguments(const char* function, PyObject* const* args, Py_ssize_t narg
       return name == keyword || PyUnicode_Compare(name, keyword) == 0;
     };
     if (is(KwSeparator)) {
-      if (!PyUnicode_Check(value) || PyUnicode_GET_LENGTH(value) != 1 || PyUnicode_READ_CHAR(value, 0) >= 0x80) {
-        PyErr_Format(PyExc_ValueError, "separator must be one ASCII character, not %R", value);
+      if (!PyUnicode_Check(value)) {
+        PyErr_Format(PyExc_TypeError, "separator must be a str, not %s", Py_TYPE(value)->tp_name);
+        return false;
+      }
+      if (PyUnicode_GET_LENGTH(value) != 1 || PyUnicode_READ_CHAR(value, 0) >= 0x80 ||
+          !numvox_message(NUMVOX_INVALID_AMOUNT, static_cast<char>(PyUnicode_READ_CHAR(value, 0)))) {
+        PyErr_Format(PyExc_ValueError,
+                     "separator must be one printable ASCII character other than a digit, sign, E, e or space, "
+                     "not %R",
+                     value);
         return false;
       }
       call.Separator = static_cast<char>(PyUnicode_READ_CHAR(value, 0));
     } else if (takesWording && is(KwStyle)) {
-      const int choice = Choice(value, Classic, Standard, "style");
-      if (choice < 0) return false;
-      if (choice == 1) call.Options |= NUMVOX_STANDARD;
+      if (!(call.Style = Choose(Styles, value))) return false;
     } else if (takesWording && is(KwGrosze)) {
-      const int choice = Choice(value, Digits, Words, "grosze");
-      if (choice < 0) return false;
-      if (choice == 1) call.Options |= NUMVOX_GROSZE_WORDS;
+      if (!(call.Grosze = Choose(GroszeForms, value))) return false;
+    } else if (takesWording && is(KwCurrency)) {
+      if (!(call.Currency = Choose(Currencies, value))) return false;
     } else {
       PyErr_Format(PyExc_TypeError, "%s() got an unexpected keyword argument %R", function, name);
       return false;
@@ -95,8 +142,15 @@ struct TResult {
 };
 
 void ConvertText(std::string_view text, const TCall& call, TResult& result) {
-  result.Status = numvox_words(text.data(), text.size(), call.Separator, call.Options, result.Words,
-                               sizeof result.Words, &result.Length, result.Normalised, sizeof result.Normalised);
+  result.Status = numvox_convert(text.data(), text.size(), call.Separator, call.Style, call.Grosze, call.Currency,
+                                 NUMVOX_CP1250, result.Words, sizeof result.Words, &result.Length, result.Normalised,
+                                 sizeof result.Normalised);
+}
+
+void ConvertDouble(double value, const TCall& call, TResult& result) {
+  result.Status = numvox_convert_double(value, call.Separator, call.Style, call.Grosze, call.Currency, NUMVOX_CP1250,
+                                        result.Words, sizeof result.Words, &result.Length, result.Normalised,
+                                        sizeof result.Normalised);
 }
 
 // A str object's text; false with an exception set.
@@ -160,18 +214,23 @@ bool ConvertInteger(PyObject* integer, const TCall& call, TResult& result) {
   return done;
 }
 
+// A truth value is no amount, Python's or numpy's, though both would pass
+// for 1 (numpy's bool_ as an index).
+bool IsNumpyTruthValue(PyObject* amount) {
+  const char* name = Py_TYPE(amount)->tp_name;
+  return std::strcmp(name, "numpy.bool_") == 0 || std::strcmp(name, "numpy.bool") == 0;
+}
+
 // false with an exception set for an amount of a type it does not take.
 bool Convert(const TCall& call, TResult& result) {
   PyObject* amount = call.Amount;
   if (PyUnicode_Check(amount)) return ConvertStr(amount, call, result, false);
   if (PyFloat_Check(amount)) {
-    result.Status = numvox_words_double(PyFloat_AS_DOUBLE(amount), call.Separator, call.Options, result.Words,
-                                        sizeof result.Words, &result.Length, result.Normalised,
-                                        sizeof result.Normalised);
+    ConvertDouble(PyFloat_AS_DOUBLE(amount), call, result);
     return true;
   }
   if (PyBool_Check(amount)) {
-    PyErr_Format(PyExc_TypeError, "%sbool", kTypeMessage.data());
+    PyErr_Format(PyExc_TypeError, "%s%s", kTypeMessage.data(), Py_TYPE(amount)->tp_name);
     return false;
   }
   if (PyLong_Check(amount)) return ConvertInteger(amount, call, result);
@@ -186,6 +245,10 @@ bool Convert(const TCall& call, TResult& result) {
     Py_DECREF(text);
     return done;
   }
+  if (IsNumpyTruthValue(amount)) {
+    PyErr_Format(PyExc_TypeError, "%s%s", kTypeMessage.data(), Py_TYPE(amount)->tp_name);
+    return false;
+  }
   if (PyIndex_Check(amount)) {  // numpy's integers, for one
     PyObject* integer = PyNumber_Index(amount);
     if (!integer) return false;
@@ -193,30 +256,34 @@ bool Convert(const TCall& call, TResult& result) {
     Py_DECREF(integer);
     return done;
   }
+  // Fraction, numpy's floating types: their nearest double, as float() gives
+  // it; complex numbers are no real ones.
+  const int isReal = PyObject_IsInstance(amount, RealType);
+  if (isReal < 0) return false;
+  if (isReal) {
+    const double value = PyFloat_AsDouble(amount);
+    if (value == -1.0 && PyErr_Occurred()) return false;
+    ConvertDouble(value, call, result);
+    return true;
+  }
   PyErr_Format(PyExc_TypeError, "%s%s", kTypeMessage.data(), Py_TYPE(amount)->tp_name);
   return false;
 }
 
 PyObject* Raise(const TCall& call, int status) {
   if (status == NUMVOX_BAD_ARGUMENT) {
-    PyErr_SetString(PyExc_ValueError,
-                    "separator must be a printable ASCII character other than a digit, sign, E, e or space");
-  } else {
-    PyErr_SetString(status == NUMVOX_OUT_OF_RANGE ? OutOfRangeType : InvalidAmountType,
-                    numvox_message(status, call.Separator));
+    // Each name and the separator were checked: the choices do not go together.
+    PyErr_Format(PyExc_ValueError, "style '%s' does not write currency '%s'",
+                 call.Style ? call.Style : Styles.Names[0], call.Currency ? call.Currency : Currencies.Names[0]);
+    return nullptr;
   }
+  PyObject* type = status == NUMVOX_OUT_OF_RANGE ? OutOfRangeType : InvalidAmountType;
+  PyObject* error = PyObject_CallFunction(type, "s", numvox_message(status, call.Separator));
+  if (!error) return nullptr;
+  if (PyObject_SetAttrString(error, "amount", call.Amount) == 0) PyErr_SetObject(type, error);
+  Py_DECREF(error);
   return nullptr;
 }
-
-// The words come in Windows-1250, the library's own text, and go straight
-// into a str, through a table of their code points: less than half the time
-// of decoding them from UTF-8.
-constexpr auto kCodePoints = [] {
-  std::array<Py_UCS2, 256> points{};
-  for (std::size_t b = 0; b < points.size(); ++b)
-    points[b] = static_cast<Py_UCS2>(b < 0x80 ? b : cp1250::kHighHalf[b - 0x80]);
-  return points;
-}();
 
 PyObject* StrFromCp1250(const char* text, std::size_t length) {
   Py_UCS2 wide[NUMVOX_MAX_WORDS_SIZE];
@@ -224,7 +291,7 @@ PyObject* StrFromCp1250(const char* text, std::size_t length) {
   // their largest is: enough to choose the str's width.
   Py_UCS2 bits = 0;
   for (std::size_t i = 0; i < length; ++i) {
-    wide[i] = kCodePoints[static_cast<unsigned char>(text[i])];
+    wide[i] = CodePoints[static_cast<unsigned char>(text[i])];
     bits |= wide[i];
   }
   PyObject* str = PyUnicode_New(static_cast<Py_ssize_t>(length), bits);
@@ -242,7 +309,6 @@ PyObject* WordsCall(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject
   TCall call;
   TResult result;
   if (!ParseArguments("words", args, nargs, kwnames, true, call)) return nullptr;
-  call.Options |= NUMVOX_CP1250;
   if (!Convert(call, result)) return nullptr;
   if (result.Status != NUMVOX_CONVERTED) return Raise(call, result.Status);
   return StrFromCp1250(result.Words, result.Length);
@@ -257,29 +323,41 @@ PyObject* NormaliseCall(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyOb
 }
 
 // The first lines give inspect.signature() the parameters.
-const char kWordsDoc[] = R"(words($module, amount, /, *, separator='.', style='classic', grosze='digits')
+const char kWordsDoc[] = R"(words($module, amount, /, *, separator='.', style='classic', grosze='digits', currency='PLN')
 --
 
-The amount in Polish words, rounded to whole grosze.
+The amount in Polish words, rounded to whole grosze (or cents, pence...).
 
-A str is read in the given decimal separator, with blanks, a sign and an
-exponent allowed (" 1,5e3 "); an int as its digits, a decimal.Decimal as its
-exact text, a float as the double it is. Each is read as the nearest double,
-rounded to 18 significant digits and then to grosze, halves away from zero:
-2.675 and Decimal("2.675") read 2,67, as the double lies below the half.
+A str is read in the given decimal separator by this grammar, where only the
+space is a blank: [spaces][+|-][digits][separator[digits]][(E|e)[+|-][digits]]
+[spaces]. The part before the exponent needs a digit or the separator, so a
+lone separator is zero; the exponent's digits may be absent ("5e" is 5) and
+are read only until the exponent reaches 500 ("1e5000" is no number).
+An int is read as its digits, a decimal.Decimal as its exact text; a float,
+a fractions.Fraction and numpy's floating types as their nearest double, as
+float() gives it. Each is read as the nearest double, rounded to 18
+significant digits and then to grosze, halves away from zero: 2.675,
+"2.675" and Decimal("2.675") all read 2,67, as the double lies below the half.
 
 style: "classic", as the Numvox window writes (1 -> "jeden złotych 00/100"),
 or "standard", grammatical Polish (1 -> "jeden złoty 00/100").
-grosze: "digits" ("45/100") or "words" ("czterdzieści pięć groszy").
+grosze: "digits" ("45/100") or "words" ("czterdzieści pięć groszy"); the
+classic style's grosze in words agree: "1,01" reads "jeden złotych jeden grosz".
+currency: one of CURRENCIES, "PLN" first; the others need style="standard".
 
 >>> words("123,45", separator=",")
 'sto dwadzieścia trzy złote 45/100'
 >>> words("1,01", separator=",", style="standard", grosze="words")
 'jeden złoty jeden grosz'
+>>> words("22,10", separator=",", style="standard", currency="CZK")
+'dwadzieścia dwie korony 10/100'
 
 Raises InvalidAmount for no number ("abc", NaN, beyond a double's range),
-AmountOutOfRange below 0 and from 10^12, ValueError for an option it does
-not know and TypeError for an amount of another type.)";
+AmountOutOfRange below 0 and from 10^12, each with the amount as its amount
+attribute; ValueError for an option it does not know or choices that do not
+go together (the classic style in another currency than PLN); TypeError for
+an option that is no str and for an amount of another type (bool and numpy's
+bool_ among them).)";
 
 const char kNormaliseDoc[] = R"(normalise($module, amount, /, *, separator='.')
 --
@@ -315,29 +393,54 @@ PyObject* AddError(PyObject* module, const char* name, const char* doc) {
   return type;
 }
 
+// The type of an attribute of a module, or nullptr.
+PyObject* ImportAttribute(const char* module, const char* name) {
+  PyObject* imported = PyImport_ImportModule(module);
+  if (!imported) return nullptr;
+  PyObject* attribute = PyObject_GetAttrString(imported, name);
+  Py_DECREF(imported);
+  return attribute;
+}
+
+bool LoadCodePoints() {
+  char bytes[256];
+  for (int b = 0; b < 256; ++b) bytes[b] = static_cast<char>(b);
+  // The five bytes the code page leaves undefined never occur in the words.
+  PyObject* text = PyUnicode_Decode(bytes, sizeof bytes, "cp1250", "replace");
+  if (!text || PyUnicode_GET_LENGTH(text) != 256) {
+    Py_XDECREF(text);
+    return false;
+  }
+  for (Py_ssize_t b = 0; b < 256; ++b) CodePoints[static_cast<std::size_t>(b)] = static_cast<Py_UCS2>(PyUnicode_READ_CHAR(text, b));
+  Py_DECREF(text);
+  return true;
+}
+
 }  // namespace
 
 PyMODINIT_FUNC PyInit__numvox() {
   PyObject* module = PyModule_Create(&kModule);
   if (!module) return nullptr;
-  PyObject* decimal = PyImport_ImportModule("decimal");
-  if (decimal) {
-    DecimalType = PyObject_GetAttrString(decimal, "Decimal");
-    Py_DECREF(decimal);
-  }
+  DecimalType = ImportAttribute("decimal", "Decimal");
+  RealType = ImportAttribute("numbers", "Real");
   KwSeparator = PyUnicode_InternFromString("separator");
   KwStyle = PyUnicode_InternFromString("style");
   KwGrosze = PyUnicode_InternFromString("grosze");
-  Classic = PyUnicode_InternFromString("classic");
-  Standard = PyUnicode_InternFromString("standard");
-  Digits = PyUnicode_InternFromString("digits");
-  Words = PyUnicode_InternFromString("words");
-  InvalidAmountType = AddError(module, "InvalidAmount", "The amount is no number: \"Nieprawidlowa liczba\".");
+  KwCurrency = PyUnicode_InternFromString("currency");
+  InvalidAmountType = AddError(module, "InvalidAmount",
+                               "The amount is no number: \"Nieprawidlowa liczba\". Its amount attribute is the "
+                               "amount as given.");
   OutOfRangeType = AddError(module, "AmountOutOfRange",
                             "The amount is negative, or 10^12 or more: \"Kwota spoza zakresu 0,00 - "
-                            "999999999999,99\", in the separator given.");
-  if (!DecimalType || !KwSeparator || !KwStyle || !KwGrosze || !Classic || !Standard || !Digits || !Words ||
-      !InvalidAmountType || !OutOfRangeType || PyModule_AddStringConstant(module, "__version__", numvox_version()) < 0) {
+                            "999999999999,99\", in the separator given. Its amount attribute is the amount as "
+                            "given.");
+  if (!DecimalType || !RealType || !KwSeparator || !KwStyle || !KwGrosze || !KwCurrency || !InvalidAmountType ||
+      !OutOfRangeType || !LoadCodePoints() || !LoadChoices(NUMVOX_STYLE, Styles) ||
+      !LoadChoices(NUMVOX_GROSZE, GroszeForms) || !LoadChoices(NUMVOX_CURRENCY, Currencies) ||
+      PyModule_AddObjectRef(module, "STYLES", Styles.Tuple) < 0 ||
+      PyModule_AddObjectRef(module, "GROSZE_FORMS", GroszeForms.Tuple) < 0 ||
+      PyModule_AddObjectRef(module, "CURRENCIES", Currencies.Tuple) < 0 ||
+      PyModule_AddStringConstant(module, "__version__", numvox_version()) < 0) {
     Py_DECREF(module);
     return nullptr;
   }

@@ -1,8 +1,8 @@
 #include "ui/numvox_.h"
 
+#include "base/cp1250.h"
+#include "ui/conversion_run.h"
 #include "ui/numvox__.h"
-#include "verbalise/conversion_run.h"
-#include "verbalise/cp1250.h"
 
 TForm1* Form1 = nullptr;
 
@@ -131,5 +131,13 @@ void TForm1::Panel2MouseMove(TObject*, TShiftState Shift, int X, int Y) {
 void TForm1::Image2Click(TObject*) { Application->Minimize(); }
 
 void TForm1::Edit1KeyPress(TObject* Sender, char& Key) {
-  if (Key == 13) Edit1Exit(Sender);
+  if (Key != 13) return;
+  // Writing the field puts the caret at its start, where the next amount
+  // typed would join the old one ("5" before "12,00"); selected, the old text
+  // is replaced. Also when the run ends in an exception (a busy clipboard).
+  struct TSelectAllAfter {
+    TEdit* Edit;
+    ~TSelectAllAfter() { Edit->SelectAll(); }
+  } selectAll{Edit1};
+  Edit1Exit(Sender);
 }

@@ -118,12 +118,32 @@ void TApplication::Restore() {
   if (FMainForm && FMainForm->HandleAllocated()) SetActiveWindow(FMainForm->Handle());
 }
 
+namespace {
+
+// Posted by a message box when it closes; see TApplication::MessageBox.
+constexpr UINT kReleaseStaleCapture = WM_APP + 1;
+
+bool AnyMouseButtonDown() {
+  return GetKeyState(VK_LBUTTON) < 0 || GetKeyState(VK_RBUTTON) < 0 || GetKeyState(VK_MBUTTON) < 0;
+}
+
+}  // namespace
+
 int TApplication::MessageBox(const std::string& text, const std::string& caption, UINT flags) {
+  // A box that comes up inside a press (on the check box, which moved the
+  // focus out of a field that needs a box) must not leave the pressed control
+  // holding the mouse: every later click would go to it, wherever it
+  // pointed. The capture goes before the box, as with the system's own
+  // dialogs, and once more after the press's handler: a button takes the
+  // capture only once it has the focus, by when the box took its release.
+  if (GetCapture()) ReleaseCapture();
   HWND owner = GetActiveWindow();
   if (!owner) owner = FHandle;
   // The wide function with converted text, so the Polish letters show
   // whatever the system's ANSI code page is.
-  return ::MessageBoxW(owner, ToWide(text).c_str(), ToWide(caption).c_str(), flags);
+  const int pressed = ::MessageBoxW(owner, ToWide(text).c_str(), ToWide(caption).c_str(), flags);
+  PostMessageW(Handle(), kReleaseStaleCapture, 0, 0);
+  return pressed;
 }
 
 void TApplication::ShowException(const Exception& e) {
@@ -148,6 +168,10 @@ void TApplication::HandleException() noexcept {
 
 LRESULT TApplication::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
+    case kReleaseStaleCapture:
+      // With a button still held the capture is a press going on.
+      if (GetCapture() && !AnyMouseButtonDown()) ReleaseCapture();
+      return 0;
     case WM_CLOSE:
       if (FMainForm) FMainForm->Close();
       return 0;

@@ -7,9 +7,9 @@
 
 #include <string>
 
+#include "base/exceptions.h"
 #include "vcl/component.h"
 #include "vcl/window_proc.h"
-#include "verbalise/exceptions.h"
 
 class TForm;
 
@@ -55,6 +55,8 @@ class TApplication : public TComponent, public TWindowObject {
   void Restore();
 
   // MessageBox with the active window as owner; returns the button pressed.
+  // No control holds the mouse capture meanwhile, nor, with no mouse button
+  // down, once the handler that showed the box has returned.
   int MessageBox(const std::string& text, const std::string& caption, UINT flags);
   // The report: the message (with a full stop when it ends in a character
   // after '.') in a stop-icon box captioned with the title.

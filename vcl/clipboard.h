@@ -4,9 +4,11 @@
 #include <windows.h>
 
 #include <chrono>
+#include <new>
+#include <optional>
 #include <string>
 
-#include "verbalise/exceptions.h"
+#include "base/exceptions.h"
 
 // Another program kept the clipboard open for the whole retry time; nothing
 // was copied and the clipboard still holds what it held before.
@@ -22,11 +24,24 @@ class TClipboardGuard {
  public:
   static constexpr std::chrono::milliseconds kPatience{400};
   explicit TClipboardGuard(HWND owner, std::chrono::milliseconds patience = kPatience);
-  ~TClipboardGuard() { CloseClipboard(); }
+  // The same without the exception: Opened() tells.
+  TClipboardGuard(HWND owner, std::nothrow_t, std::chrono::milliseconds patience = kPatience);
+  ~TClipboardGuard() {
+    if (FOpened) CloseClipboard();
+  }
   TClipboardGuard(const TClipboardGuard&) = delete;
   TClipboardGuard& operator=(const TClipboardGuard&) = delete;
+  bool Opened() const noexcept { return FOpened; }
+
+ private:
+  bool FOpened;
 };
 
 // Replaces the clipboard's content with text (Windows-1250): Unicode, with the
 // Polish locale from which the system makes the narrow text.
 void SetClipboardText(HWND owner, const std::string& text);
+
+// The clipboard's text as Unicode (the system makes it from any text format),
+// empty when it holds none; nullopt when another program kept the clipboard
+// open for the whole retry time.
+std::optional<std::wstring> ClipboardText(HWND owner);

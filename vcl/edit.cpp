@@ -61,7 +61,18 @@ std::string TEdit::SelText() const {
   return text.substr(start, static_cast<std::size_t>(SelLength()));
 }
 
-void TEdit::CopyToClipboard() { SetClipboardText(Handle(), SelText()); }
+void TEdit::CopyToClipboard() {
+  const std::string selected = SelText();
+  if (!selected.empty()) SetClipboardText(Handle(), selected);
+}
+
+void TEdit::PasteFromClipboard() {
+  std::optional<std::wstring> text = ClipboardText(Handle());
+  if (!text) return;
+  if (text->ends_with(L"\r\n")) text->resize(text->size() - 2);
+  else if (text->ends_with(L'\n') || text->ends_with(L'\r')) text->pop_back();
+  SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text->c_str()));
+}
 
 void TEdit::DoEnter() {
   // A click places the caret where it lands instead.
@@ -76,6 +87,11 @@ void TEdit::KeyPress(char& key) {
 HBRUSH TEdit::CtlColor(HDC dc) { return OwnColours(dc); }
 
 LRESULT TEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  // Ctrl+V, Shift+Insert and the control's own menu all paste through here.
+  if (message == WM_PASTE && !FReadOnly) {
+    PasteFromClipboard();
+    return 0;
+  }
   if (message == WM_CHAR) {
     const wchar_t typed = static_cast<wchar_t>(wParam);
     const std::string narrow = FromWide(std::wstring_view(&typed, 1));

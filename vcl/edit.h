@@ -17,8 +17,17 @@ class TEdit : public TWinControl {
   void SelectAll();
   std::string SelText() const;
   // Puts the selected text on the clipboard (SetClipboardText); EClipboardBusy
-  // when another program keeps the clipboard open.
+  // when another program keeps the clipboard open. With nothing selected the
+  // clipboard keeps what it holds, as the control's own copy does.
   void CopyToClipboard();
+  // Replaces the selection with the clipboard's text, all of it: the control
+  // itself keeps only the first line of a paste into a single-line field and
+  // drops the rest unseen, and the first line alone may read as something
+  // else than what was copied. The one line break that ends a text (a
+  // spreadsheet's cell comes with it) is dropped; any other stays in the
+  // text, for its reader to refuse. While another program keeps the clipboard
+  // open nothing is pasted, as with the control's own paste.
+  void PasteFromClipboard();
 
   TKeyPressEvent OnKeyPress;
 

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/cp1250.h"
 #include "vcl/application.h"
 #include "vcl/form_binder.h"
 #include "vcl/menus.h"
 #include "vcl/property_value.h"
 #include "vcl/win_error.h"
 #include "vcl/win_text.h"
-#include "verbalise/cp1250.h"
 
 int ScreenPixelsPerInch() {
   TWindowDcGuard screen(nullptr);
@@ -204,6 +204,11 @@ void TForm::SelectNext(TWinControl* current, bool forward) {
 bool TForm::PreviewKey(const MSG& message) {
   if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
   const TShiftState shift = KeyboardShiftState();
+  // Esc dismisses a modal form, as it dismisses a dialog box.
+  if (FModal && message.wParam == VK_ESCAPE && shift == TShiftState{}) {
+    Close();
+    return true;
+  }
   if (message.wParam == VK_TAB && !shift.Contains(ssCtrl) && !shift.Contains(ssAlt)) {
     SelectNext(FActiveControl, !shift.Contains(ssShift));
     return true;

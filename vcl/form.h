@@ -45,7 +45,8 @@ class TForm : public TWinControl {
   void SetFocusedControl(TWinControl* control);
   // Moves the focus to the next (or previous) tab stop after current.
   void SelectNext(TWinControl* current, bool forward);
-  // Tab and the popup menu shortcuts of the focused control; true when used.
+  // Tab, Esc on a modal form and the popup menu shortcuts of the focused
+  // control; true when used.
   bool PreviewKey(const MSG& message);
 
   void ControlRemoved(TControl* control);

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "verbalise/exceptions.h"
+#include "base/exceptions.h"
 
 // A layout text that does not read, or names something unknown.
 // The message names the line: "TFORM1 line 12: unknown property 'Colour'".

@@ -1,6 +1,7 @@
 #pragma once
 // The component layer, all of it.
 
+#include "base/exceptions.h"
 #include "vcl/application.h"
 #include "vcl/check_box.h"
 #include "vcl/clipboard.h"
@@ -14,4 +15,3 @@
 #include "vcl/panel.h"
 #include "vcl/shape.h"
 #include "vcl/win_error.h"
-#include "verbalise/exceptions.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "verbalise/exceptions.h"
+#include "base/exceptions.h"
 
 class EOSError : public Exception {
  public:

@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "verbalise/decimal_conversion.h"
-#include "verbalise/exceptions.h"
 
 namespace {
 
@@ -120,12 +119,6 @@ bool TryParseAmount(std::string_view text, char separator, double& value) {
   return true;
 }
 
-double ParseAmount(std::string_view text, char separator) {
-  double value = 0.0;
-  if (!TryParseAmount(text, separator, value)) throw EConvertError(kInvalidNumberMessage);
-  return value;
-}
-
 namespace {
 
 // The magnitude's 18 leading significant digits, ties to even, and the number
@@ -227,10 +220,6 @@ void Split(const char* text, std::size_t n, double value, TNormalisedAmount& amo
   amount.GroszeTail.AssignPadded(tail, 6);
 }
 
-bool IsPlainSeparator(char c) {
-  return !IsDigit(c) && c != '+' && c != '-' && c != 'E' && c != 'e' && c != ' ';
-}
-
 }  // namespace
 
 std::string FormatAmount(double value, char separator) {
@@ -238,15 +227,15 @@ std::string FormatAmount(double value, char separator) {
   return std::string(buffer, WriteAmount(buffer, value, separator));
 }
 
-TNormalisedAmount NormaliseValue(double value, char separator) {
+void NormaliseValue(double value, char separator, TNormalisedAmount& amount) {
   char buffer[kMaxNormalisedLength];
-  TNormalisedAmount amount;
   Split(buffer, static_cast<std::size_t>(WriteAmount(buffer, value, separator) - buffer), value, amount);
-  return amount;
 }
 
-TNormalisedAmount NormaliseAmount(std::string_view text, char separator) {
-  return NormaliseValue(ParseAmount(text, separator), separator);
+TNormalisedAmount NormaliseValue(double value, char separator) {
+  TNormalisedAmount amount;
+  NormaliseValue(value, separator, amount);
+  return amount;
 }
 
 // Why the short way is exact: a plain amount v has at most 12 integer and 2
@@ -255,7 +244,7 @@ TNormalisedAmount NormaliseAmount(std::string_view text, char separator) {
 // most 5e-7 more. That stays far inside half a grosz, and v lies on the grosz
 // grid, so rounding to grosze gives v back.
 bool NormalisePlainAmount(std::string_view text, char separator, TNormalisedAmount& amount) {
-  if (!IsPlainSeparator(separator)) return false;
+  if (!IsSeparator(separator)) return false;
   const char* p = text.data();
   const char* const end = p + text.size();
   while (p != end && *p == ' ') ++p;
@@ -311,7 +300,7 @@ bool TryNormaliseAmount(std::string_view text, char separator, TNormalisedAmount
   if (NormalisePlainAmount(text, separator, amount)) return true;
   double value = 0.0;
   if (!TryParseAmount(text, separator, value)) return false;
-  amount = NormaliseValue(value, separator);
+  NormaliseValue(value, separator, amount);
   return true;
 }
 
@@ -324,11 +313,4 @@ bool IsWithinWordRange(const TNormalisedAmount& amount) {
     if (i != count && !IsDigit(text[i])) return false;
   }
   return !IsDigit(text[count]) && text[count] != 'E';
-}
-
-std::string OutOfRangeMessage(char separator) {
-  std::string message = "Kwota spoza zakresu 0,00 - 999999999999,99";
-  for (char& c : message)
-    if (c == ',') c = separator;
-  return message;
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "verbalise/fixed_text.h"
+#include "base/fixed_text.h"
 
 // The longest normalised text: "-1,79769313486231571E308".
 inline constexpr std::size_t kMaxNormalisedLength = 24;
@@ -19,26 +19,26 @@ struct TNormalisedAmount {
   TFixedText<6> GroszeTail;                         // Grosze + "/100"
 };
 
-// The message of every amount that is no number.
-inline constexpr const char* kInvalidNumberMessage = "Nieprawidlowa liczba";
-// The caption of the program's own error boxes.
-inline constexpr const char* kErrorCaption = "Blad";
+// The one rule for a decimal separator taken from outside (an option, an
+// argument): one printable ASCII character that means nothing else in an
+// amount, so not a digit, a sign, E, e or the space.
+//   IsSeparator(',') == true    IsSeparator('.') == true    IsSeparator('e') == false
+constexpr bool IsSeparator(char c) {
+  if (c <= ' ' || c >= 0x7F || (c >= '0' && c <= '9')) return false;
+  return c != '+' && c != '-' && c != 'E' && c != 'e';
+}
 
 // Reads [blanks][sign]digits[sep digits][(E|e)[sign]digits][blanks], where only
-// the space is a blank, and returns the double nearest to the exact value,
-// however many digits the text has. Exponent digits stop being read once the
-// exponent reaches 500; a digit left over is an error like any other.
-//   ParseAmount("123,45", ',') == 123.45     ParseAmount(" ,5 ", ',') == 0.5
-//   ParseAmount("1e", ',') == 1.0            ParseAmount(",", ',') == 0.0
-// Throws EConvertError(kInvalidNumberMessage) for a text that is no number by
+// the space is a blank, and sets value to the double nearest to the exact
+// value, however many digits the text has. The mantissa needs a digit or the
+// separator, so a lone separator is zero; the exponent's digits may be absent
+// (then 0), and stop being read once the exponent reaches 500, so a digit
+// left over is an error like any other. A value too small for a double reads
+// as zero. False, and value left as it was, for a text that is no number by
 // that grammar, and for a value beyond the range of a double (1e4999).
-// A value too small for a double reads as zero.
-double ParseAmount(std::string_view text, char separator);
-
-// ParseAmount without the exception: false where ParseAmount throws, and
-// value is then left as it was.
-//   TryParseAmount("7,5", ',', v) == true, v == 7.5
-//   TryParseAmount("7.5", ',', v) == false
+//   TryParseAmount("123,45", ',', v) == true, v == 123.45
+//   TryParseAmount(" ,5 ", ',', v): 0.5        TryParseAmount(",", ',', v): 0.0
+//   TryParseAmount("1e", ',', v): 1.0          TryParseAmount("7.5", ',', v) == false
 bool TryParseAmount(std::string_view text, char separator, double& value);
 
 // Writes the magnitude rounded to 18 significant digits (ties to even) and then
@@ -49,17 +49,15 @@ bool TryParseAmount(std::string_view text, char separator, double& value);
 // form "1E19", "1,5E20", which carries no grosze.
 std::string FormatAmount(double value, char separator);
 
-// FormatAmount, then the split of the normalised text.
+// FormatAmount, then the split of the normalised text, for a finite value.
 TNormalisedAmount NormaliseValue(double value, char separator);
+// The same into amount, with no copy.
+void NormaliseValue(double value, char separator, TNormalisedAmount& amount);
 
-// ParseAmount, then NormaliseValue.
-//   NormaliseAmount("12,345", ',') -> "12,35", 2, "12", "35", "35/100"
-// Throws what ParseAmount throws.
-TNormalisedAmount NormaliseAmount(std::string_view text, char separator);
-
-// NormaliseAmount without the exception: false where it throws, and amount is
-// then left as it was. A plain amount takes the short way of
+// TryParseAmount, then NormaliseValue: false for a text that is no number, and
+// amount is then left as it was. A plain amount takes the short way of
 // NormalisePlainAmount, everything else the exact one; both give the same.
+//   "12,345", ',' -> "12,35", 2, "12", "35", "35/100"
 bool TryNormaliseAmount(std::string_view text, char separator, TNormalisedAmount& amount);
 
 // The short way, for a plain amount only: [blanks][sign]digits[sep[d[d]]][blanks]
@@ -67,7 +65,7 @@ bool TryNormaliseAmount(std::string_view text, char separator, TNormalisedAmount
 // integer digits (",5"). Its grosze are then exactly the typed ones, so the
 // digits go straight into the normalised text with no double in between.
 // Returns false, and leaves amount alone, for every other text, a number or
-// not; the separator must not be a digit, sign, E, e or blank.
+// not, and for a separator IsSeparator refuses.
 //   NormalisePlainAmount(" 007,5 ", ',', a) == true, a.NormalisedText == "7,50"
 //   NormalisePlainAmount("-0", ',', a) == true, a.NormalisedText == "0,00"
 //   NormalisePlainAmount("0,125", ',', a) == false   (three decimals)
@@ -77,6 +75,3 @@ bool NormalisePlainAmount(std::string_view text, char separator, TNormalisedAmou
 // Whether the four word groups can spell the amount out in full: not negative
 // and below 10^12. Anything else would come out as the words of another amount.
 bool IsWithinWordRange(const TNormalisedAmount& amount);
-
-// "Kwota spoza zakresu 0,00 - 999999999999,99" with the given separator.
-std::string OutOfRangeMessage(char separator);

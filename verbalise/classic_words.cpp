@@ -58,23 +58,25 @@ constexpr bool IsSilentZeroGroup(TGroupMagnitude magnitude, bool highest) {
   return !highest && (magnitude == gmThousands || magnitude == gmMillions);
 }
 
-// The tens word, then the numeral with its noun, or the teens numeral with its noun.
-constexpr void ClassicGroupRule(TGroupSlot& slot, TGroupMagnitude magnitude, bool hasHundreds, int tens, int units,
-                                bool highest) {
+// The tens word, then the numeral with its noun, or the teens numeral with its
+// noun. The literals hold the zloty's noun: the style writes no other currency.
+constexpr void ClassicGroupRule(TGroupSlot& slot, TGroupMagnitude magnitude, const TNoun&, bool hasHundreds, int tens,
+                                int units, bool highest) {
   if (tens == 1) {
     slot.Append(kTeens[magnitude][units].View());
-    return;
-  }
-  slot.Append(kTens[tens].View());
-  if (units == 0) {
-    if (hasHundreds || tens != 0 || !IsSilentZeroGroup(magnitude, highest)) slot.Append(kUnits[magnitude][0].View());
-  } else if (units == 1 && tens != 0) {
-    slot.Append(kJedenAfterTens[magnitude].View());
   } else {
-    slot.Append(kUnits[magnitude][units].View());
+    slot.Append(kTens[tens].View());
+    if (units == 0) {
+      if (hasHundreds || tens != 0 || !IsSilentZeroGroup(magnitude, highest)) slot.Append(kUnits[magnitude][0].View());
+    } else if (units == 1 && tens != 0) {
+      slot.Append(kJedenAfterTens[magnitude].View());
+    } else {
+      slot.Append(kUnits[magnitude][units].View());
+    }
   }
 }
 
 }  // namespace
 
-constinit const TGroupWords kClassicGroupWords = BuildGroupWords(ClassicGroupRule);
+constinit const TGroupWords kClassicGroupWords = BuildGroupWords(ClassicGroupRule, kCurrencies[cuPLN].Unit);
+constinit const TUnitGroupWords kClassicUnitGroupWords[1] = {BuildUnitGroupWords(ClassicGroupRule, kCurrencies[cuPLN].Unit)};

@@ -1,41 +1,21 @@
 #pragma once
-// The Polish words of the three-digit groups of the zloty part, Windows-1250,
-// written forward from tables that each wording style builds at compile time.
+// The Polish words of the three-digit groups of an amount's integer part,
+// Windows-1250, written forward from tables that each wording style builds at
+// compile time.
 
 #include <array>
 #include <cstddef>
-#include <cstring>
-#include <string_view>
 
+#include "verbalise/currencies.h"
 #include "verbalise/numeral_words.h"
+#include "verbalise/word_slot.h"
 
+// gmZloty is the unit group, whatever the currency.
 enum TGroupMagnitude { gmZloty, gmThousands, gmMillions, gmBillions };
 inline constexpr int kMagnitudes = 4;
 
-// A few words with their length, padded so that they are always copied whole:
-// a fixed-size copy is much faster than one of the exact length, and the
-// buffers written to leave room for the padding behind the text.
-template <std::size_t Size>
-struct TWordSlot {
-  char Text[Size - 1] = {};
-  unsigned char Length = 0;
-
-  constexpr std::string_view View() const { return {Text, Length}; }
-  constexpr bool operator==(std::string_view text) const { return View() == text; }
-  constexpr void Append(std::string_view text) {
-    if (Length + text.size() > sizeof Text) throw "words too long for their slot";  // a compile error
-    for (char c : text) Text[Length++] = c;
-  }
-};
 using TGroupSlot = TWordSlot<48>;
 using THundredsSlot = TWordSlot<16>;
-
-// Copies the whole slot to out, which has room for it; returns the end of the words.
-template <std::size_t Size>
-inline char* PutWords(char* out, const TWordSlot<Size>& slot) {
-  std::memcpy(out, &slot, Size);
-  return out + slot.Length;
-}
 
 // The hundreds word comes first and is the same in every style and group.
 inline constexpr auto kHundredsSlots = [] {
@@ -44,57 +24,84 @@ inline constexpr auto kHundredsSlots = [] {
   return slots;
 }();
 
-// A style's words of every group, hundreds word aside. Only a hundreds digit
-// of 0 with a last two digits of 00 or 01 can change them (a silent empty
-// group, "tysiąc" alone, "jeden złoty"), and then only by whether a higher
-// group precedes it; the builder checks that at compile time.
+// A style's words of a group, hundreds word aside. Only a hundreds digit of 0
+// with a last two digits of 00 or 01 can change them (a silent empty group,
+// "tysiąc" alone, "jeden złoty"), and then only by whether a higher group
+// precedes it; the builders check that at compile time. Every group holds its
+// noun: the higher groups theirs, the unit group the currency's.
 struct TGroupWords {
-  TGroupSlot Tail[kMagnitudes][100];       // [magnitude][tens * 10 + units]
-  TGroupSlot Leading[kMagnitudes][2][2];   // hundreds 0, tens 0: [magnitude][is the highest group][units 0 or 1]
+  TGroupSlot Tail[kMagnitudes - 1][100];      // [magnitude - 1][tens * 10 + units]
+  TGroupSlot Leading[kMagnitudes - 1][2][2];  // hundreds 0, tens 0: [magnitude - 1][is the highest group][units 0 or 1]
 };
 
-// A style's rule: the words of a group after its hundreds word, appended to
-// slot. hasHundreds tells whether the hundreds digit is not 0; highest whether
-// no group precedes this one.
-using TGroupRule = void (*)(TGroupSlot& slot, TGroupMagnitude magnitude, bool hasHundreds, int tens, int units,
-                            bool highest);
+// The unit group in one currency, built from its row.
+struct TUnitGroupWords {
+  TGroupSlot Tail[100];
+  TGroupSlot Leading[2][2];
+};
 
-consteval TGroupWords BuildGroupWords(TGroupRule rule) {
+// A style's rule: appends to slot the words of a group after its hundreds
+// word. The unit group counts unit, the currency's noun, whose gender its
+// numerals agree with; the higher groups are masculine and count their own.
+// hasHundreds tells whether the hundreds digit is not 0; highest whether no
+// group precedes this one.
+using TGroupRule = void (*)(TGroupSlot& slot, TGroupMagnitude magnitude, const TNoun& unit, bool hasHundreds,
+                            int tens, int units, bool highest);
+
+namespace group_words_detail {
+
+consteval TGroupSlot Apply(TGroupRule rule, TGroupMagnitude m, const TNoun& unit, bool hasHundreds, int t, int u,
+                           bool highest) {
+  TGroupSlot slot{};
+  rule(slot, m, unit, hasHundreds, t, u, highest);
+  return slot;
+}
+
+// The words of t u behind a hundreds word, checked to be all the tables need.
+consteval TGroupSlot Tail(TGroupRule rule, TGroupMagnitude m, const TNoun& unit, int tu) {
+  const int t = tu / 10, u = tu % 10;
+  const TGroupSlot tail = Apply(rule, m, unit, true, t, u, false);
+  bool same = Apply(rule, m, unit, true, t, u, true) == tail.View();
+  if (tu >= 2)
+    same = same && Apply(rule, m, unit, false, t, u, false) == tail.View() &&
+           Apply(rule, m, unit, false, t, u, true) == tail.View();
+  if (!same) throw "the group's words depend on more than the tables hold";
+  return tail;
+}
+
+}  // namespace group_words_detail
+
+// The higher groups' words; unit is any noun, which they do not read.
+consteval TGroupWords BuildGroupWords(TGroupRule rule, const TNoun& unit) {
+  using namespace group_words_detail;
   TGroupWords words{};
-  auto apply = [rule](TGroupMagnitude m, bool hasHundreds, int t, int u, bool highest) {
-    TGroupSlot slot{};
-    rule(slot, m, hasHundreds, t, u, highest);
-    return slot;
-  };
-  for (int m = 0; m < kMagnitudes; ++m) {
+  for (int m = 1; m < kMagnitudes; ++m) {
     const auto magnitude = static_cast<TGroupMagnitude>(m);
-    for (int tu = 0; tu < 100; ++tu) {
-      const int t = tu / 10, u = tu % 10;
-      const TGroupSlot tail = apply(magnitude, true, t, u, false);
-      bool same = apply(magnitude, true, t, u, true) == tail.View();
-      if (tu >= 2)
-        same = same && apply(magnitude, false, t, u, false) == tail.View() &&
-               apply(magnitude, false, t, u, true) == tail.View();
-      if (!same) throw "the group's words depend on more than the tables hold";
-      words.Tail[m][tu] = tail;
-    }
+    for (int tu = 0; tu < 100; ++tu) words.Tail[m - 1][tu] = Tail(rule, magnitude, unit, tu);
     for (int highest = 0; highest < 2; ++highest)
-      for (int u = 0; u < 2; ++u) words.Leading[m][highest][u] = apply(magnitude, false, 0, u, highest != 0);
+      for (int u = 0; u < 2; ++u)
+        words.Leading[m - 1][highest][u] = Apply(rule, magnitude, unit, false, 0, u, highest != 0);
   }
   return words;
 }
 
-// Writes the words of the group h t u (each 0-9) of the given magnitude at out
+consteval TUnitGroupWords BuildUnitGroupWords(TGroupRule rule, const TNoun& unit) {
+  using namespace group_words_detail;
+  TUnitGroupWords words{};
+  for (int tu = 0; tu < 100; ++tu) words.Tail[tu] = Tail(rule, gmZloty, unit, tu);
+  for (int highest = 0; highest < 2; ++highest)
+    for (int u = 0; u < 2; ++u) words.Leading[highest][u] = Apply(rule, gmZloty, unit, false, 0, u, highest != 0);
+  return words;
+}
+
+// Writes the words of the group h t u (each 0-9) of a higher magnitude at out
 // and returns their end; out needs sizeof(TGroupSlot) bytes of room more than
 // the words take. integerDigitCount (>= 1) is the length of the integer part,
 // which tells whether a higher group precedes this one. Every word ends in one
 // space. In the classic style (the window's):
-//   gmZloty 1 2 3          "sto dwadzie\x9C" "cia trzy z\xB3ote "
-//   gmThousands 1 0 1      "sto jeden tysi\xB9" "c "
+//   gmThousands 1 0 1          "sto jeden tysi\xB9" "c "
 //   gmThousands 0 0 0, 7 digits: nothing
 // In the standard style:
-//   gmZloty 0 0 1, 1 digit   "jeden z\xB3oty "
-//   gmZloty 0 0 1, 4 digits  "jeden z\xB3otych "
 //   gmThousands 0 0 1        "tysi\xB9" "c "
 //   gmThousands 1 0 1        "sto jeden tysi\xEA" "cy "
 inline char* WriteGroupWords(char* out, const TGroupWords& words, TGroupMagnitude magnitude, int hundreds, int tens,
@@ -102,8 +109,24 @@ inline char* WriteGroupWords(char* out, const TGroupWords& words, TGroupMagnitud
   const int tu = tens * 10 + units;
   if (hundreds == 0 && tu < 2) {
     const bool highest = integerDigitCount <= 3 * magnitude + 3;
-    return PutWords(out, words.Leading[magnitude][highest][units]);
+    return PutWords(out, words.Leading[magnitude - 1][highest][units]);
   }
   out = PutWords(out, kHundredsSlots[static_cast<std::size_t>(hundreds)]);
-  return PutWords(out, words.Tail[magnitude][tu]);
+  return PutWords(out, words.Tail[magnitude - 1][tu]);
+}
+
+// The same for the unit group, in the currency its words were built for. In
+// the classic style:
+//   1 2 3          "sto dwadzie\x9C" "cia trzy z\xB3ote "
+//   0 0 1          "jeden z\xB3otych "
+// In the standard style, for the zloty and for the koruna:
+//   0 0 1, 1 digit   "jeden z\xB3oty "     "jedna korona "
+//   0 0 1, 4 digits  "jeden z\xB3otych "   "jeden koron "
+//   0 2 2            "dwadzie\x9C" "cia dwa z\xB3ote "   "dwadzie\x9C" "cia dwie korony "
+inline char* WriteUnitGroupWords(char* out, const TUnitGroupWords& words, int hundreds, int tens, int units,
+                                 int integerDigitCount) {
+  const int tu = tens * 10 + units;
+  if (hundreds == 0 && tu < 2) return PutWords(out, words.Leading[integerDigitCount <= 3][units]);
+  out = PutWords(out, kHundredsSlots[static_cast<std::size_t>(hundreds)]);
+  return PutWords(out, words.Tail[tu]);
 }

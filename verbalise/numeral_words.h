@@ -1,10 +1,20 @@
 #pragma once
-// The tens and hundreds words, the same in every group and in both wording
-// styles, Windows-1250.
+// The Polish numerals that every style and currency shares, Windows-1250.
 
 #include <string_view>
 
-#include "verbalise/cp1250.h"
+#include "base/cp1250.h"
+
+// The grammatical gender of a counted noun: "jeden złoty", "jedna korona",
+// "jedno euro". The thousands, millions and billions are masculine.
+enum TGender : unsigned char { geMasculine, geFeminine, geNeuter };
+inline constexpr int kGenders = 3;
+
+// The form of a noun that a number calls for, named as the plural rules of
+// Polish name its categories: one (exactly 1), few (last digit 2-4 outside
+// 12-14), many (everything else, zero included).
+enum TNounForm : unsigned char { nfOne, nfFew, nfMany };
+inline constexpr int kNounForms = 3;
 
 namespace numerals {
 
@@ -23,5 +33,34 @@ inline constexpr TWord kHundreds[10] = {
     W(u8""),         W(u8"sto "),      W(u8"dwieście "),  W(u8"trzysta "),  W(u8"czterysta "),
     W(u8"pięćset "), W(u8"sześćset "), W(u8"siedemset "), W(u8"osiemset "), W(u8"dziewięćset "),
 };
+
+// Units digit 1-9 by the gender of what is counted: only one and two change.
+// A one that ends a longer number is "jeden" in every gender ("dwadzieścia
+// jeden koron"); a two is not ("dwadzieścia dwie korony").
+inline constexpr TWord kUnits[kGenders][10] = {
+    {W(u8""), W(u8"jeden "), W(u8"dwa "), W(u8"trzy "), W(u8"cztery "), W(u8"pięć "), W(u8"sześć "), W(u8"siedem "),
+     W(u8"osiem "), W(u8"dziewięć ")},
+    {W(u8""), W(u8"jedna "), W(u8"dwie "), W(u8"trzy "), W(u8"cztery "), W(u8"pięć "), W(u8"sześć "), W(u8"siedem "),
+     W(u8"osiem "), W(u8"dziewięć ")},
+    {W(u8""), W(u8"jedno "), W(u8"dwa "), W(u8"trzy "), W(u8"cztery "), W(u8"pięć "), W(u8"sześć "), W(u8"siedem "),
+     W(u8"osiem "), W(u8"dziewięć ")},
+};
+
+inline constexpr TWord kTeens[10] = {
+    W(u8"dziesięć "),     W(u8"jedenaście "),   W(u8"dwanaście "),    W(u8"trzynaście "),
+    W(u8"czternaście "),  W(u8"piętnaście "),   W(u8"szesnaście "),   W(u8"siedemnaście "),
+    W(u8"osiemnaście "),  W(u8"dziewiętnaście "),
+};
+
+inline constexpr TWord kZero = W(u8"zero ");
+
+// The form of the counted noun after a number whose last group is h t u;
+// oneIsSingular is false where higher groups precede a group of 1, whose
+// noun then follows the whole number ("tysiąc jeden złotych").
+constexpr TNounForm FormAfter(bool hasHundreds, int tens, int units, bool oneIsSingular) {
+  if (!hasHundreds && tens == 0 && units == 1 && oneIsSingular) return nfOne;
+  if (tens != 1 && units >= 2 && units <= 4) return nfFew;
+  return nfMany;
+}
 
 }  // namespace numerals

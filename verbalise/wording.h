@@ -1,58 +1,81 @@
 #pragma once
-// The wording of an amount in each style, and the whole conversion of a typed
-// amount into words, Windows-1250.
+// The wording styles and the grosze forms, as tables, and the room a
+// wording takes, Windows-1250.
 
 #include <cstddef>
+#include <array>
+#include <iterator>
+#include <span>
 #include <string_view>
 
-#include "verbalise/amount.h"
+#include "verbalise/currencies.h"
 #include "verbalise/group_words.h"
 
-// The window shows only the classic wording, with the grosze as digits; the
-// tool offers the others.
-enum TWordingStyle {
+// Indexes into kWordingStyles. A style without a name here is reached by its
+// index, which the front ends find by its name.
+enum TWordingStyle : unsigned char {
   wsClassic,   // "jeden złotych", "sto jeden tysiąc", "złotych" for zero, as the window always wrote it
   wsStandard,  // grammatical: "jeden złoty", "sto jeden tysięcy", "tysiąc", "zero złotych"
 };
-enum TGroszeForm {
+
+// A number of subunits in words, standing alone: the numeral, then the form of
+// the noun. The same in every style.
+struct TSubunitWords {
+  TWordSlot<32> Numerals[100];
+  TNounForm Forms[100];
+};
+
+extern const TGroupWords kClassicGroupWords;
+extern const TUnitGroupWords kClassicUnitGroupWords[1];
+extern const TGroupWords kStandardGroupWords;
+extern const std::array<TUnitGroupWords, std::size(kCurrencies)> kStandardUnitGroupWords;
+extern const TSubunitWords kSubunitWords[kGenders];
+
+struct TWordingStyleEntry {
+  const char* Name;     // as the front ends take it
+  const char* Summary;  // for help texts
+  const TGroupWords& Groups;
+  // The unit group in the first rows of kCurrencies, as many as the style
+  // writes: the classic wording is the zloty's alone.
+  std::span<const TUnitGroupWords> UnitGroups;
+};
+
+// A new style is a row here (its tables declared above) and a words file of
+// its own whose rule builds them; the first row is the default.
+inline constexpr TWordingStyleEntry kWordingStyles[] = {
+    {"classic", "as in the Numvox window", kClassicGroupWords, kClassicUnitGroupWords},
+    {"standard", "grammatical", kStandardGroupWords, kStandardUnitGroupWords},
+};
+static_assert(std::string_view(kWordingStyles[wsClassic].Name) == "classic");
+static_assert(std::string_view(kWordingStyles[wsStandard].Name) == "standard");
+
+// Whether the style writes amounts in the currency of that row.
+constexpr bool StyleWritesCurrency(const TWordingStyleEntry& style, std::size_t currency) {
+  return currency < style.UnitGroups.size();
+}
+
+// Indexes into kGroszeForms.
+enum TGroszeForm : unsigned char {
   gfDigits,  // "45/100"
   gfWords,   // "czterdzieści pięć groszy", "jeden grosz", "zero groszy"
 };
 
-// The grosze in words by tens * 10 + units, the last word without its space.
-struct TGroszeWords {
-  TGroupSlot Words[100];
+struct TGroszeFormEntry {
+  const char* Name;     // as the front ends take it
+  const char* Summary;  // for help texts
 };
 
-extern const TGroupWords kClassicGroupWords;
-extern const TGroupWords kStandardGroupWords;
-extern const TGroszeWords kGroszeWords;  // the same in both styles
-
-struct TWordingStyleEntry {
-  TWordingStyle Style;
-  const char* Name;     // as the tool's --style takes it
-  const char* Summary;  // for the tool's help
-  const TGroupWords& Groups;
-  const TGroszeWords& Grosze;
+inline constexpr TGroszeFormEntry kGroszeForms[] = {
+    {"digits", "as NN/100"},
+    {"words", "in words"},
 };
+static_assert(std::string_view(kGroszeForms[gfDigits].Name) == "digits");
+static_assert(std::string_view(kGroszeForms[gfWords].Name) == "words");
 
-// A new style is an enum value and a row here, and its rule in a file of its
-// own that builds its TGroupWords.
-inline constexpr TWordingStyleEntry kWordingStyles[] = {
-    {wsClassic, "classic", "as in the Numvox window", kClassicGroupWords, kGroszeWords},
-    {wsStandard, "standard", "grammatical", kStandardGroupWords, kGroszeWords},
-};
-inline constexpr bool kStylesInOrder = [] {
-  for (std::size_t i = 0; i < std::size(kWordingStyles); ++i)
-    if (kWordingStyles[i].Style != static_cast<TWordingStyle>(i)) return false;
-  return true;
-}();
-static_assert(kStylesInOrder, "kWordingStyles is indexed by TWordingStyle");
-
-// Four groups of a hundreds word and the rest, then the grosze: a bound on
+// Four groups of a hundreds word and the rest, then the subunits: a bound on
 // every wording, whatever the tables hold.
-inline constexpr std::size_t kMaxWordingLength =
-    4 * (sizeof(THundredsSlot) - 1 + sizeof(TGroupSlot) - 1) + sizeof(TGroupSlot) - 1;
+inline constexpr std::size_t kMaxWordingLength = 4 * (sizeof(THundredsSlot) - 1 + sizeof(TGroupSlot) - 1) +
+                                                 sizeof(TSubunitWords::Numerals[0]) - 1 + sizeof(TNounSlot) - 1;
 
 // One wording, held in place.
 struct TWording {
@@ -61,31 +84,3 @@ struct TWording {
 
   std::string_view View() const { return {Text, Length}; }
 };
-
-// The words of the integer part, highest group first, then the grosze: as the
-// tail "NN/100" or in words agreeing with their number. For an amount that
-// IsWithinWordRange accepts; for 1,01:
-//   wsClassic,  gfDigits  "jeden z\xB3otych 01/100"
-//   wsStandard, gfDigits  "jeden z\xB3oty 01/100"
-//   wsStandard, gfWords   "jeden z\xB3oty jeden grosz"
-// The grosze in words agree grammatically in both styles: wsClassic, gfWords
-// gives "jeden z\xB3otych jeden grosz".
-// Throws EConvertError "'-' is not a valid integer value" for a group that
-// holds the minus sign of a negative amount.
-TWording ComposeWording(const TNormalisedAmount& amount, TWordingStyle style = wsClassic,
-                        TGroszeForm grosze = gfDigits);
-
-enum class TConversionOutcome {
-  coConverted,   // the words are there
-  coInvalid,     // no number
-  coOutOfRange,  // negative, or 10^12 and more: normalised, but no words
-};
-
-// A typed amount to words, refusals included, with no exception and no
-// allocation: TryNormaliseAmount, IsWithinWordRange, then the wording. amount
-// is set unless the text is no number, wording only when converted.
-//   "123,45" -> coConverted, "123,45", "sto dwadzie\x9C" "cia trzy z\xB3ote 45/100"
-//   "abc"    -> coInvalid
-//   "-5"     -> coOutOfRange, "-5,00"
-TConversionOutcome ConvertAmount(std::string_view text, char separator, TWordingStyle style, TGroszeForm grosze,
-                                 TNormalisedAmount& amount, TWording& wording);

@@ -3,8 +3,28 @@
 >>> import numvox
 >>> numvox.words("123,45", separator=",")
 'sto dwadzieścia trzy złote 45/100'
+>>> numvox.words("123,45", separator=",", style="standard", grosze="words", currency="EUR")
+'sto dwadzieścia trzy euro czterdzieści pięć centów'
 """
 
-from numvox._numvox import AmountOutOfRange, InvalidAmount, __version__, normalise, words
+from numvox._numvox import (
+    CURRENCIES,
+    GROSZE_FORMS,
+    STYLES,
+    AmountOutOfRange,
+    InvalidAmount,
+    __version__,
+    normalise,
+    words,
+)
 
-__all__ = ["AmountOutOfRange", "InvalidAmount", "normalise", "words", "__version__"]
+__all__ = [
+    "AmountOutOfRange",
+    "CURRENCIES",
+    "GROSZE_FORMS",
+    "InvalidAmount",
+    "STYLES",
+    "normalise",
+    "words",
+    "__version__",
+]

@@ -7,8 +7,9 @@
 #include <random>
 #include <string>
 
+#include "base/exceptions.h"
 #include "exact_decimal.h"
-#include "verbalise/exceptions.h"
+#include "throwing_amount.h"
 
 namespace {
 
@@ -250,9 +251,11 @@ TEST(IsWithinWordRange, RefusesNegativeAndTooLarge) {
   }
 }
 
-TEST(OutOfRangeMessage, UsesTheSeparator) {
-  EXPECT_EQ(OutOfRangeMessage(','), "Kwota spoza zakresu 0,00 - 999999999999,99");
-  EXPECT_EQ(OutOfRangeMessage('.'), "Kwota spoza zakresu 0.00 - 999999999999.99");
+TEST(RefusalMessage, UsesTheSeparator) {
+  EXPECT_EQ(RefusalMessage(TConversionOutcome::coOutOfRange, ','), "Kwota spoza zakresu 0,00 - 999999999999,99");
+  EXPECT_EQ(RefusalMessage(TConversionOutcome::coOutOfRange, '.'), "Kwota spoza zakresu 0.00 - 999999999999.99");
+  EXPECT_EQ(RefusalMessage(TConversionOutcome::coInvalid, '.'), "Nieprawidlowa liczba");
+  EXPECT_EQ(RefusalMessage(TConversionOutcome::coConverted, '.'), "");
 }
 
 }  // namespace

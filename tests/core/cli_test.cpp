@@ -7,14 +7,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
-#include "run_cases.h"
+#include "tests/cases/conversion_cases.h"
 
 namespace {
 
@@ -61,15 +65,54 @@ TEST(NumvoxWords, TsvAnswersEveryLineInOrder) {
   EXPECT_EQ(run.ExitCode, 1);
 }
 
-TEST(NumvoxWords, EveryConvertedRowThroughTheTool) {
-  std::string input, expected;
-  for (const auto& c : kConvertedRunCases) {
-    input += std::string(c.amount) + "\r\n";  // CRLF lines lose their CR
-    expected += std::string("OK\t") + c.amountAfter + "\t" + c.resultAfter + "\n";
+// An argument for the shell, in single quotes.
+std::string ShellQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// Every shared row through the tool: one run of --tsv for the rows of each
+// set of options, the amounts as lines; a row whose options are refused is a
+// usage error before any amount is read.
+TEST(NumvoxWords, SharedConversions) {
+  std::map<std::tuple<char, std::string, std::string, std::string>, std::vector<TConversionCase>> runs;
+  for (const TConversionCase& c : ConversionCases()) runs[{c.Separator, c.Style, c.Grosze, c.Currency}].push_back(c);
+  for (const auto& [key, cases] : runs) {
+    const auto& [separator, style, grosze, currency] = key;
+    std::string arguments = "--tsv --separator " + ShellQuoted(std::string(1, separator));
+    if (!style.empty()) arguments += " --style " + ShellQuoted(style);
+    if (!grosze.empty()) arguments += " --grosze " + ShellQuoted(grosze);
+    if (!currency.empty()) arguments += " --currency " + ShellQuoted(currency);
+    SCOPED_TRACE(arguments);
+    std::string input, expected;
+    bool refused = false, usage = false;
+    for (const TConversionCase& c : cases) {
+      input += c.Amount + "\n";
+      if (c.Outcome == "converted") {
+        expected += "OK\t" + c.Normalised + "\t" + c.Words + "\n";
+      } else if (c.Outcome == "invalid") {
+        expected += std::string("ERR\tinvalid\tNieprawidlowa liczba\n");
+        refused = true;
+      } else if (c.Outcome == "range") {
+        expected += "ERR\trange\tKwota spoza zakresu 0" + std::string(1, separator) + "00 - 999999999999" + separator +
+                    "99\n";
+        refused = true;
+      } else {
+        usage = true;
+      }
+    }
+    const TToolRun run = RunTool(arguments, input);
+    if (usage) {
+      EXPECT_EQ(run.ExitCode, 2);
+      EXPECT_EQ(run.Out, "");
+      EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 2) << run.Err;  // one line and the hint
+      continue;
+    }
+    EXPECT_EQ(run.Out, expected);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.ExitCode, refused ? 1 : 0);
   }
-  const TToolRun run = RunTool("--separator , --tsv", input);
-  EXPECT_EQ(run.Out, expected);
-  EXPECT_EQ(run.ExitCode, 0);
 }
 
 TEST(NumvoxWords, PlainOutputAndErrors) {
@@ -83,8 +126,12 @@ TEST(NumvoxWords, PlainOutputAndErrors) {
       // A refusal names its argument or line
       {"--separator , 2 -- -5 7", "", "dwa złote 00/100\nsiedem złotych 00/100\n",
        "numvox-words: '-5': Kwota spoza zakresu 0,00 - 999999999999,99\n", 1},
-      {"--separator , 1 -x ''", "", "jeden złotych 00/100\n",
+      {"--separator , 1 -- -x ''", "", "jeden złotych 00/100\n",
        "numvox-words: '-x': Nieprawidlowa liczba\nnumvox-words: '': Nieprawidlowa liczba\n", 1},
+      // "-" is standard input, where it stands among the amounts
+      {"--separator , 1 - 7", "2\nx\n", "jeden złotych 00/100\ndwa złote 00/100\nsiedem złotych 00/100\n",
+       "numvox-words: line 2: Nieprawidlowa liczba\n", 1},
+      {"--separator , -,5 -0", "", "złotych 00/100\n", "numvox-words: '-,5': Kwota spoza zakresu 0,00 - 999999999999,99\n", 1},
       {"--separator .", "1.5\n\n", "jeden złotych 50/100\n", "numvox-words: line 2: Nieprawidlowa liczba\n", 1},
       {"--separator ,", "1\n2\nabc\n-1\n", "jeden złotych 00/100\ndwa złote 00/100\n",
        "numvox-words: line 3: Nieprawidlowa liczba\n"
@@ -164,6 +211,17 @@ TEST(NumvoxWords, UsageErrors) {
       {"--style=Standard", "--style takes classic or standard"},
       {"--grosze", "option '--grosze' needs a value"},
       {"--grosze word", "--grosze takes digits or words"},
+      // A dash and a letter is an option; "-5" and "-" are not
+      {"-x", "unknown option '-x'"},
+      {"-v 1", "unknown option '-v'"},
+      {"-E5", "unknown option '-E5'"},
+      {"--currency", "option '--currency' needs a value"},
+      {"--currency=eur", "--currency takes PLN, EUR, USD, GBP, CHF or CZK"},
+      {"--style standard --currency XYZ", "--currency takes PLN, EUR, USD, GBP, CHF or CZK"},
+      // The classic wording is the zloty's alone, wherever the options stand
+      {"--currency EUR 1", "the classic style writes PLN only, not EUR (--style standard writes every currency)"},
+      {"--currency CZK --style standard --style classic 1",
+       "the classic style writes PLN only, not CZK (--style standard writes every currency)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -211,6 +269,8 @@ TEST(NumvoxWords, HelpAndVersion) {
     for (const char* mentioned : {"--separator", "--tsv", "ERR<TAB>range", "standard input", "UTF-8", "--style",
                                   "classic", "standard", "--grosze", "digits", "words", "\"jeden złoty 00/100\"",
                                   "\"jeden złotych 00/100\"", "\"dwa złote dwadzieścia dwa grosze\"", "--version",
+                                  "--currency", "PLN", "CZK", "korona, halerz", "\"dwie korony dwa halerze\"",
+                                  "LC_NUMERIC", "AMOUNT of -", "CR",
                                   "0 every amount converted", "1 some refused", "2 usage error",
                                   "3 read or write error"})
       EXPECT_NE(help.Out.find(mentioned), std::string::npos) << mentioned;
@@ -220,11 +280,53 @@ TEST(NumvoxWords, HelpAndVersion) {
   EXPECT_EQ(version.ExitCode, 0);
 }
 
-// Files saved on Windows begin with a byte-order mark; only there is it skipped.
+// Files saved on Windows begin with a byte-order mark; only there is it
+// skipped, and a file of nothing else is empty.
 TEST(NumvoxWords, ByteOrderMarkAtTheStart) {
   const TToolRun run = RunTool("--separator , --tsv", "\xef\xbb\xbf" "1,50\n\xef\xbb\xbf" "2\n");
   EXPECT_EQ(run.Out, "OK\t1,50\tjeden złotych 50/100\nERR\tinvalid\tNieprawidlowa liczba\n");
-  EXPECT_EQ(RunTool("--separator , --tsv", "\xef\xbb\xbf").Out, "ERR\tinvalid\tNieprawidlowa liczba\n");
+  for (const char* input : {"\xef\xbb\xbf", ""}) {
+    const TToolRun empty = RunTool("--separator , --tsv", input);
+    EXPECT_EQ(empty.Out, "");
+    EXPECT_EQ(empty.ExitCode, 0);
+  }
+  EXPECT_EQ(RunTool("--separator , --tsv", "\xef\xbb").Out, "ERR\tinvalid\tNieprawidlowa liczba\n");
+  EXPECT_EQ(RunTool("--separator , --tsv", "\xef\xbb\xbf\n").Out, "ERR\tinvalid\tNieprawidlowa liczba\n");
+}
+
+// Lines end at LF, CRLF or a lone CR, as files from any system end them.
+TEST(NumvoxWords, LineEndings) {
+  const TToolRun run = RunTool("--separator , --tsv", "1\r2\r\n3\n\r4\r");
+  EXPECT_EQ(run.Out,
+            "OK\t1,00\tjeden złotych 00/100\nOK\t2,00\tdwa złote 00/100\nOK\t3,00\ttrzy złote 00/100\n"
+            "ERR\tinvalid\tNieprawidlowa liczba\nOK\t4,00\tcztery złote 00/100\n");
+}
+
+// The help's first example converts in a bare environment (cron, containers).
+TEST(NumvoxWords, HelpExampleInABareEnvironment) {
+  const TToolRun help = RunTool("--help", "", "env -i");
+  ASSERT_NE(help.Out.find("numvox-words --separator , 123,45  ->  \"sto dwadzieścia trzy złote 45/100\""),
+            std::string::npos);
+  const TToolRun run = RunTool("--separator , 123,45", "", "env -i");
+  EXPECT_EQ(run.Out, "sto dwadzieścia trzy złote 45/100\n");
+  EXPECT_EQ(run.ExitCode, 0);
+}
+
+// On a terminal each refusal shows where it happens, between the words of
+// the amounts around it; into files the two streams are gathered apart.
+// script(1) gives the tool a terminal for both.
+TEST(NumvoxWords, ErrorsInPlaceOnATerminal) {
+  const auto dir = TempDir();
+  std::filesystem::create_directories(dir);
+  const std::string command = "script -qec \"'" NUMVOX_WORDS "' --separator , 2 -- -5 7\" /dev/null < /dev/null > '" +
+                              (dir / "out").string() + "'";
+  const int status = std::system(command.c_str());
+  EXPECT_EQ(ReadFile(dir / "out"),
+            "dwa złote 00/100\r\n"
+            "numvox-words: '-5': Kwota spoza zakresu 0,00 - 999999999999,99\r\n"
+            "siedem złotych 00/100\r\n");
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+  std::filesystem::remove_all(dir);
 }
 
 // A failed write or read ends the program with a status of its own, after

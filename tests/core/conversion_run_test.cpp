@@ -1,66 +1,71 @@
-#include "verbalise/conversion_run.h"
+#include "ui/conversion_run.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "base/cp1250.h"
 #include "recording_window.h"
-#include "run_cases.h"
-#include "verbalise/cp1250.h"
+#include "tests/cases/conversion_cases.h"
 
 namespace {
 
+// The window's conversions are the shared rows with the default choices and
+// its separator.
 TEST(RunConversion, ConvertedAmounts) {
-  for (bool autoCopy : {false, true}) {
-    for (const auto& c : kConvertedRunCases) {
-      SCOPED_TRACE(testing::Message() << c.amount << (autoCopy ? " with auto-copy" : ""));
+  int rows = 0;
+  for (const TConversionCase& c : ConversionCases()) {
+    if (c.Outcome != "converted" || c.Separator != ',' || !c.Style.empty() || !c.Grosze.empty() || !c.Currency.empty())
+      continue;
+    ++rows;
+    for (bool autoCopy : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.Trace() << (autoCopy ? " with auto-copy" : ""));
       TRecordingWindow window;
-      window.Amount = c.amount;
+      window.Amount = c.Amount;
       window.AutoCopy = autoCopy;
       double amount = -1.0;
       EXPECT_EQ(RunConversion(window, ',', amount), TConversionOutcome::coConverted);
-      EXPECT_EQ(window.Amount, c.amountAfter);
-      EXPECT_EQ(cp1250::ToUtf8(window.Result), c.resultAfter);
+      EXPECT_EQ(window.Amount, c.Normalised);
+      EXPECT_EQ(cp1250::ToUtf8(window.Result), c.Words);
       EXPECT_EQ(window.ResultWrites, 1);
       EXPECT_EQ(window.Clipboard, autoCopy ? window.Result : "clipboard before");
       EXPECT_TRUE(window.Boxes.empty());
       EXPECT_FALSE(window.Focused);
-      std::string cText = c.amount;
+      std::string cText = c.Amount;
       for (char& ch : cText)
         if (ch == ',') ch = '.';
       EXPECT_EQ(amount, std::strtod(cText.c_str(), nullptr)) << "the parsed value";
     }
   }
+  EXPECT_GT(rows, 0) << "no row with the window's choices";
 }
 
 struct RefusedCase {
   const char* amount;
   TConversionOutcome outcome;
-  const char* amountAfter;
   const char* box;
 };
 
 const RefusedCase kRefusedCases[] = {
-    // No number: the field is emptied
-    {"", TConversionOutcome::coInvalid, "", "Blad: Nieprawidlowa liczba"},
-    {"abc", TConversionOutcome::coInvalid, "", "Blad: Nieprawidlowa liczba"},
-    {"1.5", TConversionOutcome::coInvalid, "", "Blad: Nieprawidlowa liczba"},
-    {"1e4999", TConversionOutcome::coInvalid, "", "Blad: Nieprawidlowa liczba"},
-    // Negative: the field keeps the normalised text
-    {"-5", TConversionOutcome::coOutOfRange, "-5,00", "Blad: Kwota spoza zakresu 0,00 - 999999999999,99"},
-    {"-123,45", TConversionOutcome::coOutOfRange, "-123,45", "Blad: Kwota spoza zakresu 0,00 - 999999999999,99"},
-    {"-0,005", TConversionOutcome::coOutOfRange, "-0,01", "Blad: Kwota spoza zakresu 0,00 - 999999999999,99"},
-    {"-999999999999", TConversionOutcome::coOutOfRange, "-999999999999,00",
-     "Blad: Kwota spoza zakresu 0,00 - 999999999999,99"},
+    // No number
+    {"", TConversionOutcome::coInvalid, "Blad: Nieprawidlowa liczba"},
+    {"abc", TConversionOutcome::coInvalid, "Blad: Nieprawidlowa liczba"},
+    {"1.5", TConversionOutcome::coInvalid, "Blad: Nieprawidlowa liczba"},
+    {"1e4999", TConversionOutcome::coInvalid, "Blad: Nieprawidlowa liczba"},
+    // Negative
+    {"-5", TConversionOutcome::coOutOfRange, "Blad: Kwota spoza zakresu 0,00 - 999999999999,99"},
+    {"-123,45", TConversionOutcome::coOutOfRange, "Blad: Kwota spoza zakresu 0,00 - 999999999999,99"},
+    {"-0,005", TConversionOutcome::coOutOfRange, "Blad: Kwota spoza zakresu 0,00 - 999999999999,99"},
+    {"-999999999999", TConversionOutcome::coOutOfRange, "Blad: Kwota spoza zakresu 0,00 - 999999999999,99"},
     // Beyond twelve integer digits nothing may be dropped silently
-    {"999999999999,996", TConversionOutcome::coOutOfRange, "1000000000000,00",
-     "Blad: Kwota spoza zakresu 0,00 - 999999999999,99"},
-    {"1234567890123", TConversionOutcome::coOutOfRange, "1234567890123,00",
-     "Blad: Kwota spoza zakresu 0,00 - 999999999999,99"},
-    {"1e19", TConversionOutcome::coOutOfRange, "1E19", "Blad: Kwota spoza zakresu 0,00 - 999999999999,99"},
+    {"999999999999,996", TConversionOutcome::coOutOfRange, "Blad: Kwota spoza zakresu 0,00 - 999999999999,99"},
+    {"1234567890123", TConversionOutcome::coOutOfRange, "Blad: Kwota spoza zakresu 0,00 - 999999999999,99"},
+    {"1e19", TConversionOutcome::coOutOfRange, "Blad: Kwota spoza zakresu 0,00 - 999999999999,99"},
 };
 
+// Every refusal ends alike: an empty, focused field beside the previous
+// words, so that no amount is shown with the words of another.
 TEST(RunConversion, RefusedAmountsLeaveResultAndClipboard) {
   for (const auto& c : kRefusedCases) {
     SCOPED_TRACE(c.amount);
@@ -69,7 +74,7 @@ TEST(RunConversion, RefusedAmountsLeaveResultAndClipboard) {
     window.AutoCopy = true;
     double amount = 42.0;
     EXPECT_EQ(RunConversion(window, ',', amount), c.outcome);
-    EXPECT_EQ(window.Amount, c.amountAfter);
+    EXPECT_EQ(window.Amount, "");
     EXPECT_EQ(window.Result, "previous result");
     EXPECT_EQ(window.ResultWrites, 0);
     EXPECT_EQ(window.Clipboard, "clipboard before");

@@ -1,7 +1,7 @@
 // Windows-1250 to UTF-8 at the terminal's edge, against a plain encoder that
 // works one code point at a time.
 
-#include "verbalise/cp1250.h"
+#include "base/cp1250.h"
 
 #include <gtest/gtest.h>
 

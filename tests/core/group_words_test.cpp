@@ -6,15 +6,17 @@
 #include <set>
 #include <string>
 
-#include "verbalise/cp1250.h"
+#include "base/cp1250.h"
 #include "verbalise/wording.h"
 
 namespace {
 
-// The group's words as written, Windows-1250.
+// The group's words as written for the zloty, Windows-1250.
 std::string Added(TWordingStyle style, TGroupMagnitude magnitude, int h, int t, int u, int count) {
-  char buffer[2 * sizeof(TGroupSlot)];
-  char* end = WriteGroupWords(buffer, kWordingStyles[style].Groups, magnitude, h, t, u, count);
+  char buffer[3 * sizeof(TGroupSlot)];
+  const TWordingStyleEntry& entry = kWordingStyles[style];
+  char* end = magnitude == gmZloty ? WriteUnitGroupWords(buffer, entry.UnitGroups[cuPLN], h, t, u, count)
+                                   : WriteGroupWords(buffer, entry.Groups, magnitude, h, t, u, count);
   return std::string(buffer, end);
 }
 
@@ -94,10 +96,10 @@ TEST(WriteGroupWords, Table) {
 // behind its words never reaches back into them.
 TEST(WriteGroupWords, GroupsFollowOneAnother) {
   char buffer[8 * sizeof(TGroupSlot)];
-  const TGroupWords& classic = kWordingStyles[wsClassic].Groups;
-  char* end = WriteGroupWords(buffer, classic, gmMillions, 9, 9, 9, 9);
-  end = WriteGroupWords(end, classic, gmThousands, 0, 0, 0, 9);
-  end = WriteGroupWords(end, classic, gmZloty, 1, 2, 3, 9);
+  const TWordingStyleEntry& classic = kWordingStyles[wsClassic];
+  char* end = WriteGroupWords(buffer, classic.Groups, gmMillions, 9, 9, 9, 9);
+  end = WriteGroupWords(end, classic.Groups, gmThousands, 0, 0, 0, 9);
+  end = WriteUnitGroupWords(end, classic.UnitGroups[cuPLN], 1, 2, 3, 9);
   EXPECT_EQ(std::string(buffer, end),
             "dziewi\xEA\xE6set dziewi\xEA\xE6" "dziesi\xB9t dziewi\xEA\xE6 milion\xF3w sto dwadzie\x9C" "cia trzy z\xB3ote ");
 }

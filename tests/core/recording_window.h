@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "verbalise/conversion_run.h"
+#include "ui/conversion_run.h"
 
 class TRecordingWindow final : public TConversionWindow {
  public:

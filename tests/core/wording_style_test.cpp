@@ -1,21 +1,19 @@
-// The wording styles and the grosze forms: rows of amount, styles, grosze
-// form and the expected wording.
+// The wording styles and the grosze forms beyond the shared conversions:
+// each noun form in every group, and the grosze in words, in every style.
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <iterator>
 #include <string>
 
-#include "run_cases.h"
-#include "verbalise/amount.h"
-#include "verbalise/cp1250.h"
-#include "verbalise/exceptions.h"
-#include "verbalise/wording.h"
+#include "door_words.h"
+#include "verbalise/conversion.h"
 
 namespace {
 
 std::string Wording(const char* amount, TWordingStyle style, TGroszeForm grosze) {
-  return cp1250::ToUtf8(ComposeWording(NormaliseAmount(amount, ','), style, grosze).View());
+  return DoorWords(amount, DoorOptions(style, grosze));
 }
 
 // The styles a row holds for.
@@ -25,99 +23,10 @@ constexpr TStyles kClassic = 1u << wsClassic, kStandard = 1u << wsStandard, kEve
 // Runs check for each style of the set, with the style in the trace.
 template <class Check>
 void ForEachStyle(TStyles styles, Check check) {
-  for (const TWordingStyleEntry& entry : kWordingStyles) {
-    if (!(styles & (1u << entry.Style))) continue;
-    SCOPED_TRACE(entry.Name);
-    check(entry.Style);
-  }
-}
-
-struct WordingCase {
-  const char* amount;
-  TStyles styles;
-  TGroszeForm grosze;
-  const char* wording;
-};
-
-const WordingCase kWordingCases[] = {
-    // Below one zloty: the classic style has no word for zero
-    {"0", kClassic, gfDigits, "złotych 00/100"},
-    {"0", kClassic, gfWords, "złotych zero groszy"},
-    {"0", kStandard, gfDigits, "zero złotych 00/100"},
-    {"0", kStandard, gfWords, "zero złotych zero groszy"},
-    {"0,01", kClassic, gfDigits, "złotych 01/100"},
-    {"0,01", kClassic, gfWords, "złotych jeden grosz"},
-    {"0,01", kStandard, gfDigits, "zero złotych 01/100"},
-    {"0,01", kStandard, gfWords, "zero złotych jeden grosz"},
-    {"0,02", kClassic, gfDigits, "złotych 02/100"},
-    {"0,02", kClassic, gfWords, "złotych dwa grosze"},
-    {"0,02", kStandard, gfDigits, "zero złotych 02/100"},
-    {"0,02", kStandard, gfWords, "zero złotych dwa grosze"},
-    {"0,05", kClassic, gfDigits, "złotych 05/100"},
-    {"0,05", kClassic, gfWords, "złotych pięć groszy"},
-    {"0,05", kStandard, gfDigits, "zero złotych 05/100"},
-    {"0,05", kStandard, gfWords, "zero złotych pięć groszy"},
-    {"0,22", kClassic, gfDigits, "złotych 22/100"},
-    {"0,22", kClassic, gfWords, "złotych dwadzieścia dwa grosze"},
-    {"0,22", kStandard, gfDigits, "zero złotych 22/100"},
-    {"0,22", kStandard, gfWords, "zero złotych dwadzieścia dwa grosze"},
-    // One zloty and one thousand: the classic wording keeps its odd forms
-    {"1,01", kClassic, gfDigits, "jeden złotych 01/100"},
-    {"1,01", kClassic, gfWords, "jeden złotych jeden grosz"},
-    {"1,01", kStandard, gfDigits, "jeden złoty 01/100"},
-    {"1,01", kStandard, gfWords, "jeden złoty jeden grosz"},
-    {"101000,21", kClassic, gfDigits, "sto jeden tysiąc złotych 21/100"},
-    {"101000,21", kClassic, gfWords, "sto jeden tysiąc złotych dwadzieścia jeden groszy"},
-    {"101000,21", kStandard, gfDigits, "sto jeden tysięcy złotych 21/100"},
-    {"101000,21", kStandard, gfWords, "sto jeden tysięcy złotych dwadzieścia jeden groszy"},
-    {"1001000,12", kClassic, gfDigits, "jeden milion jeden tysiąc złotych 12/100"},
-    {"1001000,12", kClassic, gfWords, "jeden milion jeden tysiąc złotych dwanaście groszy"},
-    {"1001000,12", kStandard, gfDigits, "milion tysiąc złotych 12/100"},
-    {"1001000,12", kStandard, gfWords, "milion tysiąc złotych dwanaście groszy"},
-    // Where the styles agree
-    {"123,45", kEveryStyle, gfDigits, "sto dwadzieścia trzy złote 45/100"},
-    {"123,45", kEveryStyle, gfWords, "sto dwadzieścia trzy złote czterdzieści pięć groszy"},
-    {"22,14", kEveryStyle, gfDigits, "dwadzieścia dwa złote 14/100"},
-    {"22,14", kEveryStyle, gfWords, "dwadzieścia dwa złote czternaście groszy"},
-    // A group of one behind a higher group
-    {"1001", kClassic, gfDigits, "jeden tysiąc jeden złotych 00/100"},
-    {"1001", kStandard, gfDigits, "tysiąc jeden złotych 00/100"},
-    {"1100", kClassic, gfDigits, "jeden tysiąc sto złotych 00/100"},
-    {"1100", kStandard, gfDigits, "tysiąc sto złotych 00/100"},
-    {"2001", kEveryStyle, gfDigits, "dwa tysiące jeden złotych 00/100"},
-    {"1000001", kClassic, gfDigits, "jeden milion jeden złotych 00/100"},
-    {"1000001", kStandard, gfDigits, "milion jeden złotych 00/100"},
-    {"1000000001", kClassic, gfDigits, "jeden miliard jeden złotych 00/100"},
-    {"1000000001", kStandard, gfDigits, "miliard jeden złotych 00/100"},
-    {"101101101101", kClassic, gfDigits,
-     "sto jeden miliard sto jeden milion sto jeden tysiąc sto jeden złotych 00/100"},
-    {"101101101101", kStandard, gfDigits,
-     "sto jeden miliardów sto jeden milionów sto jeden tysięcy sto jeden złotych 00/100"},
-    // Empty groups inside
-    {"100000001", kEveryStyle, gfDigits, "sto milionów jeden złotych 00/100"},
-    {"5000000022", kEveryStyle, gfDigits, "pięć miliardów dwadzieścia dwa złote 00/100"},
-    {"2000001000", kClassic, gfDigits, "dwa miliardy jeden tysiąc złotych 00/100"},
-    {"2000001000", kStandard, gfDigits, "dwa miliardy tysiąc złotych 00/100"},
-    // Every group full
-    {"1234567890,12", kClassic, gfDigits,
-     "jeden miliard dwieście trzydzieści cztery miliony pięćset sześćdziesiąt siedem tysięcy osiemset "
-     "dziewięćdziesiąt złotych 12/100"},
-    {"1234567890,12", kStandard, gfDigits,
-     "miliard dwieście trzydzieści cztery miliony pięćset sześćdziesiąt siedem tysięcy osiemset "
-     "dziewięćdziesiąt złotych 12/100"},
-    {"999999999999,99", kEveryStyle, gfDigits,
-     "dziewięćset dziewięćdziesiąt dziewięć miliardów dziewięćset dziewięćdziesiąt dziewięć milionów "
-     "dziewięćset dziewięćdziesiąt dziewięć tysięcy dziewięćset dziewięćdziesiąt dziewięć złotych 99/100"},
-    {"999999999999,99", kEveryStyle, gfWords,
-     "dziewięćset dziewięćdziesiąt dziewięć miliardów dziewięćset dziewięćdziesiąt dziewięć milionów "
-     "dziewięćset dziewięćdziesiąt dziewięć tysięcy dziewięćset dziewięćdziesiąt dziewięć złotych "
-     "dziewięćdziesiąt dziewięć groszy"},
-};
-
-TEST(ComposeWording, Table) {
-  for (const auto& c : kWordingCases) {
-    SCOPED_TRACE(testing::Message() << c.amount << (c.grosze == gfWords ? " grosze in words" : ""));
-    ForEachStyle(c.styles, [&](TWordingStyle style) { EXPECT_EQ(Wording(c.amount, style, c.grosze), c.wording); });
+  for (std::size_t style = 0; style < std::size(kWordingStyles); ++style) {
+    if (!(styles & (1u << style))) continue;
+    SCOPED_TRACE(kWordingStyles[style].Name);
+    check(static_cast<TWordingStyle>(style));
   }
 }
 
@@ -164,7 +73,7 @@ const GroupFormsCase kGroupForms[] = {
                         "sto dwadzieścia dwa miliardy"}},
 };
 
-TEST(ComposeWording, NounFormsInEveryGroup) {
+TEST(Wording, NounFormsInEveryGroup) {
   for (const auto& c : kGroupForms) {
     ForEachStyle(c.styles, [&](TWordingStyle style) {
       long long amount = c.value;
@@ -209,7 +118,7 @@ const GroszeCase kGroszeCases[] = {
 };
 
 // The grosze words follow the zloty words in every style, after one space.
-TEST(ComposeWording, GroszeInWords) {
+TEST(Wording, GroszeInWords) {
   for (const auto& c : kGroszeCases) {
     SCOPED_TRACE(c.grosze);
     const std::string amount = std::string("7,") + c.grosze;
@@ -219,75 +128,14 @@ TEST(ComposeWording, GroszeInWords) {
   }
 }
 
-// The defaults are what the window shows.
-TEST(ComposeWording, ClassicDigitsIsTheDefault) {
-  for (const auto& c : kConvertedRunCases) {
-    SCOPED_TRACE(c.amount);
-    const TNormalisedAmount amount = NormaliseAmount(c.amount, ',');
-    const std::string byDefault(ComposeWording(amount).View());
-    const std::string explicitly(ComposeWording(amount, wsClassic, gfDigits).View());
-    EXPECT_EQ(byDefault, explicitly);
-    EXPECT_EQ(cp1250::ToUtf8(explicitly), c.resultAfter);
-  }
-}
-
 // Windows-1250 bytes written out by hand, independent of the UTF-8 sources.
-TEST(ComposeWording, StandardStyleEmitsWindows1250Bytes) {
+TEST(ConvertAmount, StandardStyleEmitsWindows1250Bytes) {
   auto words = [](const char* amount, TGroszeForm grosze) {
-    return std::string(ComposeWording(NormaliseAmount(amount, ','), wsStandard, grosze).View());
+    return DoorWordsCp1250(amount, DoorOptions(wsStandard, grosze));
   };
   EXPECT_EQ(words("1001000,45", gfWords), "milion tysi\xB9" "c z\xB3otych czterdzie\x9C" "ci pi\xEA\xE6 groszy");
   EXPECT_EQ(words("1,01", gfWords), "jeden z\xB3oty jeden grosz");
   EXPECT_EQ(words("6000000,00", gfDigits), "sze\x9C\xE6 milion\xF3w z\xB3otych 00/100");
-}
-
-// The whole conversion reports a refusal as its outcome; the normalised amount
-// is there unless the text is no number.
-TEST(ConvertAmount, OutcomesWithoutExceptions) {
-  struct ConvertCase {
-    const char* text;
-    TConversionOutcome outcome;
-    const char* normalised;  // the amount's text afterwards; "untouched" stands for the one before
-    const char* wording;
-  } const cases[] = {
-      {"123,45", TConversionOutcome::coConverted, "123,45", "sto dwadzieścia trzy złote 45/100"},
-      {" 0,125e1 ", TConversionOutcome::coConverted, "1,25", "jeden złotych 25/100"},  // the exact way
-      {"999999999999,995", TConversionOutcome::coConverted, "999999999999,99", nullptr},
-      {"", TConversionOutcome::coInvalid, "untouched", nullptr},
-      {"abc", TConversionOutcome::coInvalid, "untouched", nullptr},
-      {"1,5,", TConversionOutcome::coInvalid, "untouched", nullptr},
-      {"1e4999", TConversionOutcome::coInvalid, "untouched", nullptr},
-      {"-5", TConversionOutcome::coOutOfRange, "-5,00", nullptr},
-      {"-0,005", TConversionOutcome::coOutOfRange, "-0,01", nullptr},
-      {"1000000000000", TConversionOutcome::coOutOfRange, "1000000000000,00", nullptr},
-      {"1e19", TConversionOutcome::coOutOfRange, "1E19", nullptr},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    TNormalisedAmount amount;
-    amount.NormalisedText = "untouched";
-    TWording wording;
-    EXPECT_EQ(ConvertAmount(c.text, ',', wsClassic, gfDigits, amount, wording), c.outcome);
-    EXPECT_EQ(amount.NormalisedText, c.normalised);
-    if (c.wording) {
-      EXPECT_EQ(cp1250::ToUtf8(wording.View()), c.wording);
-    }
-  }
-}
-
-// Every style meets the minus sign of a negative amount the same way.
-TEST(ComposeWording, NonDigitInAGroupFailsInEveryForm) {
-  const TNormalisedAmount amount = NormaliseAmount("-5", ',');
-  ForEachStyle(kEveryStyle, [&](TWordingStyle style) {
-    for (TGroszeForm grosze : {gfDigits, gfWords}) {
-      SCOPED_TRACE(testing::Message() << "grosze form " << grosze);
-      try {
-        ADD_FAILURE() << "composed " << ComposeWording(amount, style, grosze).View();
-      } catch (const EConvertError& e) {
-        EXPECT_EQ(e.Message(), "'-' is not a valid integer value");
-      }
-    }
-  });
 }
 
 }  // namespace

@@ -5,11 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "tests/core/recording_window.h"
-#include "verbalise/amount.h"
-#include "verbalise/conversion_run.h"
+#include "verbalise/conversion.h"
+#include "ui/conversion_run.h"
 
 namespace {
 
@@ -17,32 +18,45 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-// The window's wording is the classic one with digits. In every style the
-// grosze, as digits or as words, follow the same zloty words, and the grosze
-// words are the same in every style; the tool's conversion gives each form
-// exactly as ComposeWording does.
+// The window's wording is the classic zloty one with digits. In every style
+// and currency it writes the grosze, as digits or as words, follow the same
+// integer words, and the grosze words of a currency are the same in every
+// style; the double of the normalised amount gives the same words again.
 void CheckOtherForms(const std::string& text, char separator, const std::string& windowResult) {
-  const TNormalisedAmount amount = NormaliseAmount(text, separator);
-  const std::string_view tail = amount.GroszeTail;
-  Check(ComposeWording(amount, wsClassic, gfDigits).View() == windowResult);
-  std::string groszeWords;
-  for (const TWordingStyleEntry& entry : kWordingStyles) {
-    const std::string digits(ComposeWording(amount, entry.Style, gfDigits).View());
-    const std::string words(ComposeWording(amount, entry.Style, gfWords).View());
-    const std::size_t zloty = digits.size() - tail.size();
-    Check(digits.size() > tail.size());
-    Check(digits.compare(zloty, std::string::npos, tail) == 0);
-    Check(words.size() > zloty && words.compare(0, zloty, digits, 0, zloty) == 0);
-    Check(words.back() != ' ');
-    if (groszeWords.empty())
-      groszeWords = words.substr(zloty);
-    else
-      Check(words.substr(zloty) == groszeWords);
-    for (TGroszeForm grosze : {gfDigits, gfWords}) {
-      TNormalisedAmount converted;
-      TWording wording;
-      Check(ConvertAmount(text, separator, entry.Style, grosze, converted, wording) == TConversionOutcome::coConverted);
-      Check(wording.View() == (grosze == gfDigits ? digits : words));
+  TConversionOptions options;
+  options.Separator = separator;
+  TConversion conversion;
+  Check(ConvertAmount(text.data(), text.data() + text.size(), conversion, options) == TConversionOutcome::coConverted);
+  Check(conversion.Words() == windowResult);
+  const std::string tail = conversion.Amount.GroszeTail.Str();
+  const double value = conversion.Amount.Value;
+  for (std::size_t currency = 0; currency < std::size(kCurrencies); ++currency) {
+    std::string groszeWords;
+    for (std::size_t style = 0; style < std::size(kWordingStyles); ++style) {
+      options.Style = static_cast<TWordingStyle>(style);
+      options.Currency = static_cast<TCurrencyIndex>(currency);
+      if (!IsUsable(options)) continue;
+      std::string forms[2];
+      for (TGroszeForm grosze : {gfDigits, gfWords}) {
+        options.Grosze = grosze;
+        Check(ConvertAmount(text.data(), text.data() + text.size(), conversion, options) ==
+              TConversionOutcome::coConverted);
+        forms[grosze] = conversion.Words();
+        TConversion fromValue;
+        Check(ConvertValue(value, fromValue, options) == TConversionOutcome::coConverted);
+        Check(fromValue.Words() == forms[grosze]);
+      }
+      const std::string& digits = forms[gfDigits];
+      const std::string& words = forms[gfWords];
+      Check(digits.size() > tail.size());
+      const std::size_t integer = digits.size() - tail.size();
+      Check(digits.compare(integer, std::string::npos, tail) == 0);
+      Check(words.size() > integer && words.compare(0, integer, digits, 0, integer) == 0);
+      Check(words.back() != ' ');
+      if (groszeWords.empty())
+        groszeWords = words.substr(integer);
+      else
+        Check(words.substr(integer) == groszeWords);
     }
   }
 }
@@ -68,10 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     }
     case TConversionOutcome::coInvalid:
-      Check(window.Amount.empty() && window.Result == before && window.ResultWrites == 0);
-      break;
     case TConversionOutcome::coOutOfRange:
-      Check(!window.Amount.empty() && window.Result == before && window.ResultWrites == 0);
+      Check(window.Amount.empty() && window.Result == before && window.ResultWrites == 0);
       break;
   }
   return 0;

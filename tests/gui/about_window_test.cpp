@@ -261,6 +261,16 @@ TEST_F(AboutWindow, ClickOutsideTheLinksClosesIt) {
   EXPECT_TRUE(shell.Uris(1, std::chrono::seconds(2)).empty());
 }
 
+TEST_F(AboutWindow, EscClosesIt) {
+  const HWND about = WhileAboutIsOpen([](TForm2& form) {
+    PressKey(VK_ESCAPE);
+    PumpMessages();
+    EXPECT_EQ(form.ModalResult(), mrCancel);
+  });
+  ExpectClosedAndDeleted(about);
+  EXPECT_EQ(GetActiveWindow(), Form1->Handle());
+}
+
 TEST_F(AboutWindow, ShowModalReturnsCancelAfterAClosingClick) {
   TForm2 form(Application);
   TAboutScript script{[](TForm2& f) {

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "main_window_fixture.h"
-#include "test_thread.h"
 #include "vcl/clipboard.h"
 #include "vcl/win_text.h"
 
@@ -18,49 +17,6 @@ namespace {
 using namespace std::chrono_literals;
 
 std::string ClipboardUtf8() { return Utf8(FromWide(ClipboardUnicode())); }
-
-// Another thread with the clipboard open, as a clipboard manager has it,
-// until Release() or until `holdFor` has passed.
-class TClipboardHolder {
- public:
-  explicit TClipboardHolder(std::chrono::milliseconds holdFor = 60s)
-      : FOpened(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
-        FRelease(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
-        FThread([this, holdFor] {
-          const bool opened = OpenClipboard(nullptr) != FALSE;
-          SetEvent(FOpened);
-          if (!opened) return;
-          WaitForSingleObject(FRelease, static_cast<DWORD>(holdFor.count()));
-          CloseClipboard();
-        }) {
-    WaitForSingleObject(FOpened, INFINITE);
-  }
-  ~TClipboardHolder() {
-    Release();
-    CloseHandle(FOpened);
-    CloseHandle(FRelease);
-  }
-  TClipboardHolder(const TClipboardHolder&) = delete;
-  TClipboardHolder& operator=(const TClipboardHolder&) = delete;
-
-  void Release() {
-    SetEvent(FRelease);
-    FThread.Join();
-  }
-
- private:
-  HANDLE FOpened;
-  HANDLE FRelease;
-  TTestThread FThread;
-};
-
-// Chooses the first item of the menu shown while the timer ticks, by keyboard.
-void CALLBACK ChooseFirstMenuItem(HWND, UINT, UINT_PTR timer, DWORD) {
-  if (!ShownMenuWindow()) return;
-  KillTimer(nullptr, timer);
-  PressKey(VK_DOWN);
-  PressKey(VK_RETURN);
-}
 
 // The three ways the wording goes to the clipboard.
 enum TCopyPath { cpCtrlC, cpMenuCommand, cpAutoCopy };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <iterator>
 
@@ -81,8 +82,13 @@ LRESULT CALLBACK TMessageBoxCatcher::Hook(int code, WPARAM wParam, LPARAM lParam
     const auto window = reinterpret_cast<HWND>(wParam);
     if (IsDialog(window)) {
       TheCatcher->FBoxes.push_back(ReadMessageBox(window));
-      // Posted, so the box handles it in its own loop, as a click on OK.
-      PostMessageW(window, WM_COMMAND, IDOK, 0);
+      // Pressed on a timer, which comes once the input already given has been
+      // handled: a user lets go of the key or the mouse button before
+      // closing the box. The box's own loop handles it, as a click on OK.
+      SetTimer(window, 1, 0, [](HWND box, UINT, UINT_PTR timer, DWORD) {
+        KillTimer(box, timer);
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+      });
     }
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
@@ -152,6 +158,18 @@ void PressChord(std::initializer_list<WORD> keys) {
   Send(inputs);
 }
 
+void TypeText(std::string_view text) {
+  for (const char c : text) {
+    WORD key = 0;
+    if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z')) key = static_cast<WORD>(std::toupper(c));
+    else if (c == ',') key = VK_OEM_COMMA;
+    else if (c == '-') key = VK_SUBTRACT;  // the keypad's: the same on every layout
+    else ADD_FAILURE() << "no key for '" << c << "'";
+    PressKey(key);
+  }
+  PumpMessages();
+}
+
 void DragFromTo(POINT from, POINT to, TDragButton button) {
   static constexpr DWORD kDown[] = {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_MIDDLEDOWN};
   static constexpr DWORD kUp[] = {MOUSEEVENTF_LEFTUP, MOUSEEVENTF_RIGHTUP, MOUSEEVENTF_MIDDLEUP};
@@ -185,6 +203,37 @@ HWND ShownMenuWindow() {
 HMENU ShownMenu() {
   const HWND window = ShownMenuWindow();
   return window ? reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0)) : nullptr;
+}
+
+void CALLBACK ChooseFirstMenuItem(HWND, UINT, UINT_PTR timer, DWORD) {
+  if (!ShownMenuWindow()) return;
+  KillTimer(nullptr, timer);
+  PressKey(VK_DOWN);
+  PressKey(VK_RETURN);
+}
+
+TClipboardHolder::TClipboardHolder(std::chrono::milliseconds holdFor)
+    : FOpened(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+      FRelease(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+      FThread([this, holdFor] {
+        const bool opened = OpenClipboard(nullptr) != FALSE;
+        SetEvent(FOpened);
+        if (!opened) return;
+        WaitForSingleObject(FRelease, static_cast<DWORD>(holdFor.count()));
+        CloseClipboard();
+      }) {
+  WaitForSingleObject(FOpened, INFINITE);
+}
+
+TClipboardHolder::~TClipboardHolder() {
+  Release();
+  CloseHandle(FOpened);
+  CloseHandle(FRelease);
+}
+
+void TClipboardHolder::Release() {
+  SetEvent(FRelease);
+  FThread.Join();
 }
 
 std::wstring ClipboardUnicode() {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "test_thread.h"
+
 // Dispatches the thread's messages (through the application, as Run would)
 // until none has arrived for `quiet`, or `limit` has passed.
 void PumpMessages(std::chrono::milliseconds quiet = std::chrono::milliseconds(150),
@@ -25,7 +27,8 @@ struct TShownBox {
 };
 
 // While it lives, every message box this thread opens is recorded and closed
-// with its default button (a WH_CBT hook sees it activate).
+// with its default button (a WH_CBT hook sees it activate), once the input
+// given before it has been handled.
 class TMessageBoxCatcher {
  public:
   TMessageBoxCatcher();
@@ -51,6 +54,8 @@ std::string DescribeOpenDialogs();
 void PressKey(WORD virtualKey, bool withShift = false);
 // Keys pressed in order and released in reverse: {VK_CONTROL, 'C'}.
 void PressChord(std::initializer_list<WORD> keys);
+// Types digits, lower-case letters, ',' and '-' key by key.
+void TypeText(std::string_view text);
 void ClickAt(POINT screen, bool rightButton = false);
 enum TDragButton { dbLeft, dbRight, dbMiddle };
 void DragFromTo(POINT from, POINT to, TDragButton button);
@@ -59,7 +64,26 @@ void DragFromTo(POINT from, POINT to, TDragButton button);
 // and its menu; null when none is.
 HWND ShownMenuWindow();
 HMENU ShownMenu();
+// A timer procedure that chooses the first item of the menu being shown, by
+// keyboard: SetTimer(nullptr, 0, 50, ChooseFirstMenuItem) before opening it.
+void CALLBACK ChooseFirstMenuItem(HWND, UINT, UINT_PTR timer, DWORD);
 
 // The clipboard's Unicode text (empty when there is none), and setting it.
 std::wstring ClipboardUnicode();
 void SetClipboardUnicode(const std::wstring& text);
+
+// Another thread with the clipboard open, as a clipboard manager has it,
+// until Release() or until `holdFor` has passed.
+class TClipboardHolder {
+ public:
+  explicit TClipboardHolder(std::chrono::milliseconds holdFor = std::chrono::seconds(60));
+  ~TClipboardHolder();
+  TClipboardHolder(const TClipboardHolder&) = delete;
+  TClipboardHolder& operator=(const TClipboardHolder&) = delete;
+  void Release();
+
+ private:
+  HANDLE FOpened;
+  HANDLE FRelease;
+  TTestThread FThread;
+};

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "main_window_fixture.h"
@@ -73,6 +74,58 @@ TEST_F(MainWindow, EnterConvertsAndKeepsTheFocus) {
   EXPECT_EQ(Utf8(Form1->Edit2->Text()), "dwa tysiące złotych 00/100");
 }
 
+// Amounts typed key by key, each entered with Enter, auto-copy ticked.
+struct TEnterCase {
+  const char* First;
+  const char* Second;
+  const char* Box;  // shown for the second; null: none
+  const char* AmountAfter;
+  const char* ResultAfter;
+  bool Copied;  // the second's words went to the clipboard
+};
+const TEnterCase kEnters[] = {
+    // The first amount, normalised, is selected: the second replaces it
+    {"12", "5", nullptr, "5,00", "pięć złotych 00/100", true},
+    {"12,34", "1e3", nullptr, "1000,00", "jeden tysiąc złotych 00/100", true},
+    // Refused: an empty field beside the first words, nothing copied
+    {"12,34", "9999999999999", kOutOfRange, "", "dwanaście złotych 34/100", false},
+    {"12,34", "-5", kOutOfRange, "", "dwanaście złotych 34/100", false},
+    {"12,34", "abc", kInvalid, "", "dwanaście złotych 34/100", false},
+};
+
+TEST_F(MainWindow, EachEnteredAmountIsReadAlone) {
+  Form1->CheckBox1->SetChecked(true);
+  for (const TEnterCase& c : kEnters) {
+    SCOPED_TRACE(std::string(c.First) + " then " + c.Second);
+    Form1->Edit1->SetText("");
+    TypeText(c.First);
+    PressKey(VK_RETURN);
+    PumpMessages();
+    SetClipboardUnicode(L"przedtem");
+    {
+      TMessageBoxCatcher boxes;
+      TypeText(c.Second);
+      PressKey(VK_RETURN);
+      PumpMessages();
+      if (c.Box) {
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].Text, c.Box);
+      } else {
+        EXPECT_TRUE(boxes.Boxes().empty()) << "box: " << boxes.Boxes()[0].Text;
+      }
+    }
+    EXPECT_EQ(Utf8(Form1->Edit1->Text()), c.AmountAfter);
+    EXPECT_EQ(Utf8(Form1->Edit2->Text()), c.ResultAfter);
+    EXPECT_EQ(ClipboardUtf8(), c.Copied ? c.ResultAfter : "przedtem");
+    EXPECT_EQ(Focus(), Form1->Edit1->Handle());
+    // And the next one too.
+    TypeText("2");
+    PressKey(VK_RETURN);
+    PumpMessages();
+    EXPECT_EQ(Utf8(Form1->Edit2->Text()), "dwa złote 00/100");
+  }
+}
+
 TEST_F(MainWindow, CtrlCInTheResultCopiesAllOfIt) {
   Form1->Edit1->SetText("123,45");
   Form1->Edit2->SetFocus();
@@ -132,6 +185,25 @@ TEST_F(MainWindow, ResultFieldHasTheCopyMenuWithItsShortcut) {
   EXPECT_EQ(Utf8(FromWide(TheShownMenu.Text)), "Kopiuj do schowka\tCtrl+C");
 }
 
+// With nothing to copy the clipboard keeps what another program put there.
+TEST_F(MainWindow, CopyingAnEmptyResultLeavesTheClipboard) {
+  // At the start, from the menu: the focus stays in the empty amount field.
+  SetClipboardUnicode(L"przedtem");
+  const UINT_PTR timer = SetTimer(nullptr, 0, 50, ChooseFirstMenuItem);
+  ClickAt(ScreenPoint(Form1->Edit2, 30, 10), true);
+  PumpMessages();
+  KillTimer(nullptr, timer);
+  EXPECT_EQ(ClipboardUtf8(), "przedtem");
+  // With Ctrl+C in the result field, emptied after a conversion.
+  Form1->Edit1->SetText("5");
+  Form1->Edit2->SetFocus();
+  Form1->Edit2->SetText("");
+  PumpMessages();
+  PressChord({VK_CONTROL, 'C'});
+  PumpMessages();
+  EXPECT_EQ(ClipboardUtf8(), "przedtem");
+}
+
 // Auto-copy: what the clipboard holds after a conversion with the box ticked.
 struct TAutoCopyCase {
   const char* Amount;
@@ -162,6 +234,49 @@ TEST_F(MainWindow, AutoCopyCopiesEveryFinishedConversion) {
     PressKey(VK_TAB);
     PumpMessages();
     EXPECT_EQ(ClipboardUtf8(), c.Clipboard ? c.Clipboard : "przedtem");
+  }
+}
+
+// A box shown inside a click on the check box: the press moves the focus out
+// of the amount field, which converts. After the box a click goes where it
+// points.
+struct TBoxInAClickCase {
+  const char* Name;
+  const char* Amount;
+  bool ClipboardBusy;  // with auto-copy ticked
+};
+const TBoxInAClickCase kBoxesInAClick[] = {
+    {"empty amount field", "", false},
+    {"busy clipboard", "123,45", true},
+};
+
+TEST_F(MainWindow, ClickAfterABoxFromTheCheckBoxGoesWhereItPoints) {
+  for (const TBoxInAClickCase& c : kBoxesInAClick) {
+    SCOPED_TRACE(c.Name);
+    Form1->Edit1->SetFocus();
+    Form1->CheckBox1->SetChecked(c.ClipboardBusy);
+    Form1->Edit1->SetText(c.Amount);
+    PumpMessages();
+    {
+      std::optional<TClipboardHolder> holder;
+      if (c.ClipboardBusy) holder.emplace();
+      TMessageBoxCatcher boxes;
+      ClickAt(ScreenPoint(Form1->CheckBox1, 6, 8));
+      PumpMessages();
+      ASSERT_EQ(boxes.Boxes().size(), 1u);
+    }
+    EXPECT_EQ(GetCapture(), nullptr);
+    TMessageBoxCatcher boxes;
+    ClickAt(ScreenPoint(Form1->Edit1, 20, 10));
+    PumpMessages();
+    EXPECT_TRUE(boxes.Boxes().empty()) << "box: " << boxes.Boxes()[0].Text;
+    EXPECT_EQ(Focus(), Form1->Edit1->Handle());
+    // The next amount converts as ever.
+    Form1->Edit1->SetText("5");
+    PressKey(VK_TAB);
+    PumpMessages();
+    EXPECT_TRUE(boxes.Boxes().empty()) << "box: " << boxes.Boxes()[0].Text;
+    EXPECT_EQ(Utf8(Form1->Edit2->Text()), "pięć złotych 00/100");
   }
 }
 

@@ -34,6 +34,10 @@ struct TForm1Access {
   static POINT DragAnchor(const TForm1& form) { return {form.*FieldOf(TFDragXTag{}), form.*FieldOf(TFDragYTag{})}; }
 };
 
+// The conversion's two refusals.
+inline constexpr const char* kInvalid = "Nieprawidlowa liczba";
+inline constexpr const char* kOutOfRange = "Kwota spoza zakresu 0,00 - 999999999999,99";
+
 class MainWindow : public testing::Test {
  protected:
   void SetUp() override {

@@ -182,9 +182,6 @@ struct TConversionCase {
   TFocusAfter FocusAfter;
 };
 
-constexpr const char* kInvalid = "Nieprawidlowa liczba";
-constexpr const char* kOutOfRange = "Kwota spoza zakresu 0,00 - 999999999999,99";
-
 const TConversionCase kConversions[] = {
     // Converted, whichever way the focus leaves
     {"123,45", lvTab, "123,45", "sto dwadzieścia trzy złote 45/100", nullptr, faEdit2},
@@ -200,10 +197,12 @@ const TConversionCase kConversions[] = {
     {"", lvTab, "", nullptr, kInvalid, faEdit1},
     {"", lvSetFocus, "", nullptr, kInvalid, faEdit1},
     {"12,3,4", lvClickCheckBox, "", nullptr, kInvalid, faEdit1},
-    // Out of range: one box, the normalised amount stays, the result does not change
-    {"-5", lvTab, "-5,00", nullptr, kOutOfRange, faEdit1},
-    {"-123,45", lvSetFocus, "-123,45", nullptr, kOutOfRange, faEdit1},
-    {"1e12", lvTab, "1000000000000,00", nullptr, kOutOfRange, faEdit1},
+    // Out of range: one box, then as for no number, so no amount stands
+    // beside the words of another
+    {"-5", lvTab, "", nullptr, kOutOfRange, faEdit1},
+    {"-123,45", lvSetFocus, "", nullptr, kOutOfRange, faEdit1},
+    {"1e12", lvTab, "", nullptr, kOutOfRange, faEdit1},
+    {"9999999999999", lvClickCheckBox, "", nullptr, kOutOfRange, faEdit1},
 };
 
 TEST_F(MainWindow, LeavingTheAmountFieldConverts) {
@@ -291,6 +290,53 @@ TEST_F(MainWindow, LongPasteIsReadWhole) {
   EXPECT_TRUE(boxes.Boxes().empty());
   EXPECT_EQ(Utf8(Form1->Edit1->Text()), "123,00");
   EXPECT_EQ(Utf8(Form1->Edit2->Text()), "sto dwadzieścia trzy złote 00/100");
+}
+
+// Pasted with Ctrl+V into the empty amount field, which the focus then leaves.
+struct TPasteCase {
+  const char* Name;
+  const wchar_t* Pasted;
+  const char* AmountAfter;
+  const char* ResultAfter;  // null: refused, the result field keeps what it held
+};
+const TPasteCase kPastes[] = {
+    // Text after a line break: the whole text is the amount, never its first line
+    {"two lines", L"12\r\n34,56", "", nullptr},
+    {"an empty line between", L"1234\r\n\r\n5678", "", nullptr},
+    {"line feeds alone", L"12\n34,56", "", nullptr},
+    {"a line break first", L"\r\n12", "", nullptr},
+    {"two line breaks at the end", L"12\r\n\r\n", "", nullptr},  // two cells, the second empty
+    // One line break at the end, as a spreadsheet's cell comes, is dropped
+    {"a cell", L"123,45\r\n", "123,45", "sto dwadzieścia trzy złote 45/100"},
+    {"a line feed at the end", L"7\n", "7,00", "siedem złotych 00/100"},
+    {"a carriage return at the end", L"7\r", "7,00", "siedem złotych 00/100"},
+};
+
+TEST_F(MainWindow, PasteOfSeveralLinesIsRefusedWhole) {
+  const std::string previous = Cp1250("poprzedni wynik");
+  for (const TPasteCase& c : kPastes) {
+    SCOPED_TRACE(c.Name);
+    Form1->Edit1->SetFocus();
+    Form1->Edit1->SetText("");
+    Form1->Edit2->SetText(previous);
+    SetClipboardUnicode(c.Pasted);
+    PumpMessages();
+    PressChord({VK_CONTROL, 'V'});
+    PumpMessages();
+    TMessageBoxCatcher boxes;
+    PressKey(VK_TAB);
+    PumpMessages();
+    EXPECT_EQ(Utf8(Form1->Edit1->Text()), c.AmountAfter);
+    if (c.ResultAfter) {
+      EXPECT_TRUE(boxes.Boxes().empty()) << "box: " << boxes.Boxes()[0].Text;
+      EXPECT_EQ(Utf8(Form1->Edit2->Text()), c.ResultAfter);
+    } else {
+      ASSERT_EQ(boxes.Boxes().size(), 1u);
+      EXPECT_EQ(boxes.Boxes()[0].Text, kInvalid);
+      EXPECT_EQ(Form1->Edit2->Text(), previous);
+      EXPECT_EQ(Focus(), Form1->Edit1->Handle());
+    }
+  }
 }
 
 TEST_F(MainWindow, ConversionKeepsTheAmountItParsed) {

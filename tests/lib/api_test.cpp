@@ -1,6 +1,7 @@
-// The C API as a program calls it: tables of amounts in every style, form and
-// encoding, the refusals, the double call against the text call, the
-// caller's capacities and the arguments the calls refuse.
+// The C API as a program calls it: the shared conversions through every call
+// that can express them, what is the C API's own (the encodings, the double
+// calls, the caller's capacities, the arguments the calls refuse, the
+// messages and the choices by name).
 
 #include <gtest/gtest.h>
 #include <numvox.h>
@@ -14,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "verbalise/amount.h"
+#include "tests/cases/conversion_cases.h"
 
 namespace {
 
@@ -46,6 +47,69 @@ TAnswer WordsOfDouble(double amount, char separator, unsigned options) {
   return {status, words, normalised, length};
 }
 
+TAnswer Convert(std::string_view amount, char separator, const char* style, const char* grosze,
+                const char* currency, unsigned encoding = NUMVOX_UTF8) {
+  char words[NUMVOX_MAX_WORDS_SIZE];
+  char normalised[NUMVOX_NORMALISED_SIZE];
+  std::size_t length = 99;
+  const int status = numvox_convert(amount.data(), amount.size(), separator, style, grosze, currency, encoding, words,
+                                    sizeof words, &length, normalised, sizeof normalised);
+  return {status, status == NUMVOX_BAD_ARGUMENT ? "" : words, status == NUMVOX_BAD_ARGUMENT ? "" : normalised,
+          length};
+}
+
+TAnswer ConvertDouble(double amount, char separator, const char* style, const char* grosze, const char* currency,
+                      unsigned encoding = NUMVOX_UTF8) {
+  char words[NUMVOX_MAX_WORDS_SIZE];
+  char normalised[NUMVOX_NORMALISED_SIZE];
+  std::size_t length = 99;
+  const int status = numvox_convert_double(amount, separator, style, grosze, currency, encoding, words, sizeof words,
+                                           &length, normalised, sizeof normalised);
+  return {status, status == NUMVOX_BAD_ARGUMENT ? "" : words, status == NUMVOX_BAD_ARGUMENT ? "" : normalised,
+          length};
+}
+
+int StatusOf(const std::string& outcome) {
+  if (outcome == "converted") return NUMVOX_CONVERTED;
+  if (outcome == "invalid") return NUMVOX_INVALID_AMOUNT;
+  if (outcome == "range") return NUMVOX_OUT_OF_RANGE;
+  return NUMVOX_BAD_ARGUMENT;
+}
+
+// numvox_words' option bits for a row's choices, where they can say them.
+bool OptionBits(const TConversionCase& c, unsigned& bits) {
+  if (c.Outcome == "options" || !(c.Currency.empty() || c.Currency == "PLN")) return false;
+  bits = 0;
+  if (c.Style == "standard") bits |= NUMVOX_STANDARD;
+  else if (!c.Style.empty() && c.Style != "classic") return false;
+  if (c.Grosze == "words") bits |= NUMVOX_GROSZE_WORDS;
+  else if (!c.Grosze.empty() && c.Grosze != "digits") return false;
+  return true;
+}
+
+const char* OrNull(const std::string& name) { return name.empty() ? nullptr : name.c_str(); }
+
+void ExpectAnswer(const TAnswer& answer, const TConversionCase& c) {
+  EXPECT_EQ(answer.Status, StatusOf(c.Outcome));
+  EXPECT_EQ(answer.Words, c.Words);
+  EXPECT_EQ(answer.Normalised, c.Normalised);
+  if (answer.Status != NUMVOX_BAD_ARGUMENT) {
+    EXPECT_EQ(answer.Length, c.Words.size());
+  }
+}
+
+// Every shared row through numvox_convert, a default asked for both as NULL
+// and as "", and through numvox_words where its bits can say the choices.
+TEST(SharedConversions, ThroughEveryCall) {
+  for (const TConversionCase& c : ConversionCases()) {
+    SCOPED_TRACE(c.Trace());
+    ExpectAnswer(Convert(c.Amount, c.Separator, OrNull(c.Style), OrNull(c.Grosze), OrNull(c.Currency)), c);
+    ExpectAnswer(Convert(c.Amount, c.Separator, c.Style.c_str(), c.Grosze.c_str(), c.Currency.c_str()), c);
+    unsigned bits = 0;
+    if (OptionBits(c, bits)) ExpectAnswer(Words(c.Amount, c.Separator, bits), c);
+  }
+}
+
 struct WordsCase {
   const char* amount;
   char separator;
@@ -54,47 +118,16 @@ struct WordsCase {
   const char* normalised;
 };
 
-const WordsCase kWordsCases[] = {
-    // Each style and grosze form
-    {"123,45", ',', kClassic, "sto dwadzieścia trzy złote 45/100", "123,45"},
-    {"123,45", ',', kStandard | kGroszeWords, "sto dwadzieścia trzy złote czterdzieści pięć groszy", "123,45"},
-    {"1,01", ',', kClassic, "jeden złotych 01/100", "1,01"},  // the window's odd form
-    {"1,01", ',', kClassic | kGroszeWords, "jeden złotych jeden grosz", "1,01"},
-    {"1,01", ',', kStandard, "jeden złoty 01/100", "1,01"},
-    {"1,01", ',', kStandard | kGroszeWords, "jeden złoty jeden grosz", "1,01"},
-    {"0", ',', kClassic, "złotych 00/100", "0,00"},
-    {"0", ',', kStandard | kGroszeWords, "zero złotych zero groszy", "0,00"},
-    {"2,22", ',', kClassic | kGroszeWords, "dwa złote dwadzieścia dwa grosze", "2,22"},
-    {"101000,21", ',', kClassic, "sto jeden tysiąc złotych 21/100", "101000,21"},
-    {"101000,21", ',', kStandard, "sto jeden tysięcy złotych 21/100", "101000,21"},
-    {"1001000,12", ',', kStandard | kGroszeWords, "milion tysiąc złotych dwanaście groszy", "1001000,12"},
-    {"999999999999,99", ',', kStandard | kGroszeWords,
-     "dziewięćset dziewięćdziesiąt dziewięć miliardów dziewięćset dziewięćdziesiąt dziewięć milionów "
-     "dziewięćset dziewięćdziesiąt dziewięć tysięcy dziewięćset dziewięćdziesiąt dziewięć złotych "
-     "dziewięćdziesiąt dziewięć groszy",
-     "999999999999,99"},
-    // The separator reads the amount and writes the normalised text
-    {"7.5", '.', kClassic, "siedem złotych 50/100", "7.50"},
-    {"7;5", ';', kStandard, "siedem złotych 50/100", "7;50"},
-    // Typed texts the way the core reads them
-    {" 1,5e3 ", ',', kStandard, "tysiąc pięćset złotych 00/100", "1500,00"},
-    {"+0012", ',', kClassic, "dwanaście złotych 00/100", "12,00"},
-    {",5", ',', kClassic, "złotych 50/100", "0,50"},
-    {" 0,125 ", ',', kClassic, "złotych 13/100", "0,13"},    // 0.125 is a double: the half goes up
-    {"0,145", ',', kClassic, "złotych 14/100", "0,14"},      // the double is 0.14499999999999999...
-    {"-0,004", ',', kClassic, "złotych 00/100", "0,00"},     // no sign on a zero
-    {"999999999999,994", ',', kClassic,
-     "dziewięćset dziewięćdziesiąt dziewięć miliardów dziewięćset dziewięćdziesiąt dziewięć milionów "
-     "dziewięćset dziewięćdziesiąt dziewięć tysięcy dziewięćset dziewięćdziesiąt dziewięć złotych 99/100",
-     "999999999999,99"},
-    // Windows-1250: ł is B3, ś 9C, ą B9
+// Windows-1250, the encoding the shared rows leave to each binding: ł is B3,
+// ś 9C, ą B9.
+const WordsCase kCp1250Cases[] = {
     {"2,22", ',', kCp1250, "dwa z\xB3ote 22/100", "2,22"},
     {"123,45", ',', kCp1250 | kStandard, "sto dwadzie\x9C" "cia trzy z\xB3ote 45/100", "123,45"},
     {"1000", ',', kCp1250 | kClassic | kGroszeWords, "jeden tysi\xB9" "c z\xB3otych zero groszy", "1000,00"},
 };
 
-TEST(NumvoxWords, Table) {
-  for (const WordsCase& c : kWordsCases) {
+TEST(NumvoxWords, Cp1250) {
+  for (const WordsCase& c : kCp1250Cases) {
     SCOPED_TRACE(std::string(c.amount) + " options " + std::to_string(c.options));
     const TAnswer answer = Words(c.amount, c.separator, c.options);
     EXPECT_EQ(answer.Status, NUMVOX_CONVERTED);
@@ -102,6 +135,14 @@ TEST(NumvoxWords, Table) {
     EXPECT_EQ(answer.Length, std::strlen(c.words));
     EXPECT_EQ(answer.Normalised, c.normalised);
   }
+}
+
+TEST(NumvoxConvert, Cp1250) {
+  // "dwie korony dwa halerze", "sto dwadzieścia trzy euro"
+  EXPECT_EQ(Convert("2,02", ',', "standard", "words", "CZK", NUMVOX_CP1250).Words, "dwie korony dwa halerze");
+  EXPECT_EQ(Convert("123", ',', "standard", nullptr, "EUR", NUMVOX_CP1250).Words,
+            "sto dwadzie\x9C" "cia trzy euro 00/100");
+  EXPECT_EQ(Convert("5,05", ',', "standard", "words", "GBP", NUMVOX_CP1250).Words, "pi\xEA\xE6 funt\xF3w pi\xEA\xE6 pens\xF3w");
 }
 
 struct RefusalCase {
@@ -112,32 +153,25 @@ struct RefusalCase {
 
 using namespace std::string_view_literals;
 
+// The shared rows hold the refusals; these are the C API's own: the length
+// counts, not a NUL.
 const RefusalCase kRefusalCases[] = {
-    // No number
-    {"abc", NUMVOX_INVALID_AMOUNT, ""},
-    {"", NUMVOX_INVALID_AMOUNT, ""},
-    {"   ", NUMVOX_INVALID_AMOUNT, ""},
-    {"1,2,3", NUMVOX_INVALID_AMOUNT, ""},
-    {"1 000", NUMVOX_INVALID_AMOUNT, ""},
-    {"12.5", NUMVOX_INVALID_AMOUNT, ""},         // not the separator
-    {"1\0"sv, NUMVOX_INVALID_AMOUNT, ""},        // the length counts, not a NUL
-    {"1e4999", NUMVOX_INVALID_AMOUNT, ""},       // beyond a double
-    // Numbers without words: normalised all the same
-    {"-5", NUMVOX_OUT_OF_RANGE, "-5,00"},
-    {"-0,005", NUMVOX_OUT_OF_RANGE, "-0,01"},
-    {"1e12", NUMVOX_OUT_OF_RANGE, "1000000000000,00"},
-    {"999999999999,999", NUMVOX_OUT_OF_RANGE, "1000000000000,00"},  // rounds up to 10^12
-    {"1e20", NUMVOX_OUT_OF_RANGE, "1E20"},
+    {"1\0"sv, NUMVOX_INVALID_AMOUNT, ""},
+    {"-5\0"sv, NUMVOX_INVALID_AMOUNT, ""},
+    {"1,2345"sv.substr(0, 4), NUMVOX_CONVERTED, "1,23"},
 };
 
-TEST(NumvoxWords, Refusals) {
+TEST(NumvoxWords, AmountIsItsLength) {
   for (const RefusalCase& c : kRefusalCases) {
     SCOPED_TRACE(std::string(c.amount));
-    const TAnswer answer = Words(c.amount, ',', kClassic);
-    EXPECT_EQ(answer.Status, c.status);
-    EXPECT_EQ(answer.Words, "");
-    EXPECT_EQ(answer.Length, 0u);
-    EXPECT_EQ(answer.Normalised, c.normalised);
+    for (const TAnswer& answer : {Words(c.amount, ',', kClassic), Convert(c.amount, ',', nullptr, nullptr, nullptr)}) {
+      EXPECT_EQ(answer.Status, c.status);
+      EXPECT_EQ(answer.Normalised, c.normalised);
+      if (c.status != NUMVOX_CONVERTED) {
+        EXPECT_EQ(answer.Words, "");
+        EXPECT_EQ(answer.Length, 0u);
+      }
+    }
   }
 }
 
@@ -220,7 +254,42 @@ TEST(NumvoxWordsDouble, AgreesWithTheTextOfTheDouble) {
       ASSERT_EQ(fromDouble.Words, fromText.Words);
       ASSERT_EQ(fromDouble.Normalised, fromText.Normalised);
     }
+    // Every choice by name, the refused combinations included.
+    for (std::size_t style = 0; const char* styleName = numvox_choice_name(NUMVOX_STYLE, style); ++style) {
+      for (std::size_t grosze = 0; const char* groszeName = numvox_choice_name(NUMVOX_GROSZE, grosze); ++grosze) {
+        for (std::size_t currency = 0; const char* code = numvox_choice_name(NUMVOX_CURRENCY, currency); ++currency) {
+          SCOPED_TRACE(std::string(styleName) + " " + groszeName + " " + code);
+          const TAnswer fromDouble = ConvertDouble(amount, '.', styleName, groszeName, code);
+          const TAnswer fromText = Convert(shortest, '.', styleName, groszeName, code);
+          ASSERT_EQ(fromDouble.Status, fromText.Status);
+          ASSERT_EQ(fromDouble.Words, fromText.Words);
+          ASSERT_EQ(fromDouble.Normalised, fromText.Normalised);
+        }
+      }
+    }
   }
+}
+
+// The double call takes the currencies too.
+TEST(NumvoxConvertDouble, Currencies) {
+  struct DoubleCase {
+    double amount;
+    const char* currency;
+    int status;
+    const char* words;
+  } const cases[] = {
+      {1.01, "EUR", NUMVOX_CONVERTED, "jedno euro jeden cent"},
+      {2.675, "CZK", NUMVOX_CONVERTED, "dwie korony sześćdziesiąt siedem halerzy"},  // 2.67499999999999982...
+      {-1.0, "USD", NUMVOX_OUT_OF_RANGE, ""},
+      {std::nan(""), "GBP", NUMVOX_INVALID_AMOUNT, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.currency);
+    const TAnswer answer = ConvertDouble(c.amount, ',', "standard", "words", c.currency);
+    EXPECT_EQ(answer.Status, c.status);
+    EXPECT_EQ(answer.Words, c.words);
+  }
+  EXPECT_EQ(ConvertDouble(1.0, ',', "classic", "words", "EUR").Status, NUMVOX_BAD_ARGUMENT);
 }
 
 // A buffer one byte short of the words and their NUL gets nothing but an
@@ -322,6 +391,97 @@ TEST(NumvoxWords, BadArguments) {
   }
 }
 
+// The same for the calls by name, and what only they can get wrong.
+struct NamedBadArgumentCase {
+  const char* why;
+  const char* amount;
+  std::size_t amountLength;
+  char separator;
+  const char* style;
+  const char* grosze;
+  const char* currency;
+  unsigned encoding;
+  bool noWords;
+  std::size_t normalisedCapacity;
+};
+
+const NamedBadArgumentCase kNamedBadArguments[] = {
+    {"no amount, but a length", nullptr, 3, ',', "standard", "words", "EUR", NUMVOX_UTF8, false, NUMVOX_NORMALISED_SIZE},
+    {"a digit as the separator", "1", 1, '5', "standard", "words", "EUR", NUMVOX_UTF8, false, NUMVOX_NORMALISED_SIZE},
+    {"a byte above ASCII as the separator", "1", 1, '\xB3', nullptr, nullptr, nullptr, NUMVOX_UTF8, false,
+     NUMVOX_NORMALISED_SIZE},
+    {"the classic style in euro", "1", 1, ',', "classic", "words", "EUR", NUMVOX_UTF8, false, NUMVOX_NORMALISED_SIZE},
+    {"the default style in crowns", "1", 1, ',', nullptr, nullptr, "CZK", NUMVOX_UTF8, false, NUMVOX_NORMALISED_SIZE},
+    {"an unknown style", "1", 1, ',', "fancy", nullptr, nullptr, NUMVOX_UTF8, false, NUMVOX_NORMALISED_SIZE},
+    {"a style's name in capitals", "1", 1, ',', "Standard", nullptr, nullptr, NUMVOX_UTF8, false, NUMVOX_NORMALISED_SIZE},
+    {"an unknown grosze form", "1", 1, ',', nullptr, "letters", nullptr, NUMVOX_UTF8, false, NUMVOX_NORMALISED_SIZE},
+    {"a currency in lower case", "1", 1, ',', "standard", nullptr, "eur", NUMVOX_UTF8, false, NUMVOX_NORMALISED_SIZE},
+    {"an unknown currency", "1", 1, ',', "standard", nullptr, "XYZ", NUMVOX_UTF8, false, NUMVOX_NORMALISED_SIZE},
+    {"a currency with a blank", "1", 1, ',', "standard", nullptr, "EUR ", NUMVOX_UTF8, false, NUMVOX_NORMALISED_SIZE},
+    {"a style bit as the encoding", "1", 1, ',', nullptr, nullptr, nullptr, NUMVOX_STANDARD, false,
+     NUMVOX_NORMALISED_SIZE},
+    {"an unknown encoding", "1", 1, ',', nullptr, nullptr, nullptr, 8, false, NUMVOX_NORMALISED_SIZE},
+    {"no words buffer, but a capacity", "1", 1, ',', nullptr, nullptr, nullptr, NUMVOX_UTF8, true,
+     NUMVOX_NORMALISED_SIZE},
+    {"a normalised buffer too small", "1", 1, ',', nullptr, nullptr, nullptr, NUMVOX_UTF8, false,
+     NUMVOX_NORMALISED_SIZE - 1},
+};
+
+TEST(NumvoxConvert, BadArguments) {
+  for (const NamedBadArgumentCase& c : kNamedBadArguments) {
+    SCOPED_TRACE(c.why);
+    char words[64], normalised[NUMVOX_NORMALISED_SIZE];
+    std::memset(words, 'w', sizeof words);
+    std::memset(normalised, 'n', sizeof normalised);
+    std::size_t length = 77;
+    char* const wordsBuffer = c.noWords ? nullptr : words;
+    EXPECT_EQ(numvox_convert(c.amount, c.amountLength, c.separator, c.style, c.grosze, c.currency, c.encoding,
+                             wordsBuffer, sizeof words, &length, normalised, c.normalisedCapacity),
+              NUMVOX_BAD_ARGUMENT);
+    if (c.amount) {
+      EXPECT_EQ(numvox_convert_double(1.0, c.separator, c.style, c.grosze, c.currency, c.encoding, wordsBuffer,
+                                      sizeof words, &length, normalised, c.normalisedCapacity),
+                NUMVOX_BAD_ARGUMENT);
+    }
+    EXPECT_EQ(length, 77u);
+    EXPECT_EQ(std::string(words, sizeof words), std::string(sizeof words, 'w'));
+    EXPECT_EQ(std::string(normalised, sizeof normalised), std::string(sizeof normalised, 'n'));
+  }
+}
+
+// The choices' names and summaries, index 0 the default, NULL past the last.
+TEST(NumvoxChoice, NamesAndSummaries) {
+  struct ChoiceCase {
+    int kind;
+    std::vector<std::string> names;
+    std::vector<std::string> summaries;
+  } const cases[] = {
+      {NUMVOX_STYLE, {"classic", "standard"}, {"as in the Numvox window", "grammatical"}},
+      {NUMVOX_GROSZE, {"digits", "words"}, {"as NN/100", "in words"}},
+      {NUMVOX_CURRENCY,
+       {"PLN", "EUR", "USD", "GBP", "CHF", "CZK"},
+       {"złoty, grosz", "euro, cent", "dolar, cent", "funt, pens", "frank, centym", "korona, halerz"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    std::vector<std::string> names, summaries;
+    for (std::size_t i = 0; const char* name = numvox_choice_name(c.kind, i); ++i) {
+      names.push_back(name);
+      const char* summary = numvox_choice_summary(c.kind, i);
+      ASSERT_NE(summary, nullptr);
+      summaries.push_back(summary);
+    }
+    EXPECT_EQ(names, c.names);
+    EXPECT_EQ(summaries, c.summaries);
+    EXPECT_EQ(numvox_choice_summary(c.kind, names.size()), nullptr);
+    EXPECT_EQ(numvox_choice_name(c.kind, static_cast<std::size_t>(-1)), nullptr);
+  }
+  for (int kind : {-1, 3, 1000}) {
+    EXPECT_EQ(numvox_choice_name(kind, 0), nullptr);
+    EXPECT_EQ(numvox_choice_summary(kind, 0), nullptr);
+  }
+}
+
 TEST(NumvoxWords, OptionalOutputsMayBeLeftOut) {
   char words[NUMVOX_MAX_WORDS_SIZE];
   EXPECT_EQ(numvox_words("5", 1, ',', kClassic, words, sizeof words, nullptr, nullptr, 0), NUMVOX_CONVERTED);
@@ -362,18 +522,21 @@ TEST(NumvoxMessage, Table) {
   }
 }
 
-// The library keeps its own copy of the message, to give it without an
-// allocation: it must read as the program's, for every separator.
-TEST(NumvoxMessage, OutOfRangeAsTheProgramWritesIt) {
+// Every separator the calls take has both messages, written with it.
+TEST(NumvoxMessage, EverySeparatorTheCallsTake) {
   int separators = 0;
   for (int c = 0; c < 256; ++c) {
     const char separator = static_cast<char>(c);
-    if (Words("1", separator, kClassic).Status == NUMVOX_BAD_ARGUMENT) continue;
+    if (Words("1", separator, kClassic).Status == NUMVOX_BAD_ARGUMENT) {
+      EXPECT_EQ(numvox_message(NUMVOX_INVALID_AMOUNT, separator), nullptr);
+      continue;
+    }
     ++separators;
     SCOPED_TRACE(separator);
     ASSERT_NE(numvox_message(NUMVOX_OUT_OF_RANGE, separator), nullptr);
-    EXPECT_EQ(numvox_message(NUMVOX_OUT_OF_RANGE, separator), OutOfRangeMessage(separator));
-    EXPECT_STREQ(numvox_message(NUMVOX_INVALID_AMOUNT, separator), kInvalidNumberMessage);
+    EXPECT_EQ(numvox_message(NUMVOX_OUT_OF_RANGE, separator),
+              std::string("Kwota spoza zakresu 0") + separator + "00 - 999999999999" + separator + "99");
+    EXPECT_STREQ(numvox_message(NUMVOX_INVALID_AMOUNT, separator), "Nieprawidlowa liczba");
   }
   EXPECT_EQ(separators, 94 - 10 - 4);  // printable ASCII but the space, less digits, signs and E, e
 }

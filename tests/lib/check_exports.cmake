@@ -1,8 +1,12 @@
-# cmake -DHEADER=numvox.h -DLIBRARY=... (-DNM=nm | -DOBJDUMP=objdump [-DCALLER=program.exe]) -P check_exports.cmake
+# cmake -DHEADER=numvox.h -DLIBRARY=... (-DNM=nm [-DSTATIC=ON] | -DOBJDUMP=objdump [-DCALLER=program.exe])
+#   -P check_exports.cmake
 # The library exports exactly the calls numvox.h declares: nm -D lists the
-# shared library's, objdump -p the DLL's export table. A DLL's names carry no
-# __stdcall "@nn" and it needs none of the compiler's DLLs; a program linked
-# with its import library asks it for the same plain names.
+# shared library's, nm -g the static library's, objdump -p the DLL's export
+# table. The static library may also hold weak copies of the C++ library's
+# own templates, which any program's copies merge with; no name of the core.
+# A DLL's names carry no __stdcall "@nn" and it needs none of the compiler's
+# DLLs; a program linked with its import library asks it for the same plain
+# names.
 
 file(READ ${HEADER} header)
 string(REGEX MATCHALL "NUMVOX_CALL (numvox_[a-z0-9_]+)\\(" declared "${header}")
@@ -13,12 +17,20 @@ if(NOT declared)
 endif()
 
 if(DEFINED NM)
-  execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY} OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
-  # "0000000000001234 T numvox_words"
-  string(REGEX MATCHALL "[^\n]+" lines "${listing}")
+  if(STATIC)
+    execute_process(COMMAND ${NM} -g --defined-only ${LIBRARY} OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
+  else()
+    execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY} OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+  # "0000000000001234 T numvox_words"; an archive's "member.o:" lines aside
+  string(REGEX MATCHALL "[0-9a-fA-F]* *[A-Za-z] [^\n]+" lines "${listing}")
   set(exported)
   foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[0-9a-fA-F]* *([A-Za-z]) .*" "\\1" type "${line}")
     string(REGEX REPLACE "^[0-9a-fA-F]* *[A-Za-z] " "" name "${line}")
+    if(STATIC AND type MATCHES "^[VW]$" AND name MATCHES "^_ZZ?N?K?St")
+      continue()  # std::, weak
+    endif()
     list(APPEND exported ${name})
   endforeach()
 else()

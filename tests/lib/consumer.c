@@ -60,6 +60,27 @@ int main(void) {
   if (strcmp(numvox_message(NUMVOX_OUT_OF_RANGE, ','), "Kwota spoza zakresu 0,00 - 999999999999,99") != 0)
     return failed("numvox_message", "-5");
 
+  /* Choices by name: other currencies, in the standard style. */
+  status = numvox_convert("123,45", 6, ',', "standard", "words", "EUR", NUMVOX_UTF8, words, sizeof words, &length,
+                          normalised, sizeof normalised);
+  if (status != NUMVOX_CONVERTED ||
+      strcmp(words, "sto dwadzie\xc5\x9b" "cia trzy euro czterdzie\xc5\x9b" "ci pi\xc4\x99\xc4\x87 cent\xc3\xb3w") != 0)
+    return failed("numvox_convert", "123,45 EUR");
+  status = numvox_convert_double(22.1, ',', "standard", NULL, "CZK", NUMVOX_UTF8, words, sizeof words, &length,
+                                 normalised, sizeof normalised);
+  if (status != NUMVOX_CONVERTED || strcmp(words, "dwadzie\xc5\x9b" "cia dwie korony 10/100") != 0)
+    return failed("numvox_convert_double", "22.1 CZK");
+  if (numvox_convert("1", 1, ',', "classic", NULL, "EUR", NUMVOX_UTF8, words, sizeof words, &length, NULL, 0) !=
+      NUMVOX_BAD_ARGUMENT)
+    return failed("the classic style in euro", "1");
+
+  /* The currencies listed until NULL: PLN first, CZK among them. */
+  for (i = 0; numvox_choice_name(NUMVOX_CURRENCY, i) != NULL; ++i)
+    if (strcmp(numvox_choice_name(NUMVOX_CURRENCY, i), "CZK") == 0) break;
+  if (strcmp(numvox_choice_name(NUMVOX_CURRENCY, 0), "PLN") != 0 || numvox_choice_name(NUMVOX_CURRENCY, i) == NULL ||
+      strcmp(numvox_choice_summary(NUMVOX_CURRENCY, i), "korona, halerz") != 0)
+    return failed("numvox_choice_name", "CZK");
+
   printf("numvox %s: %s\n", numvox_version(), "all answers right");
   return 0;
 }

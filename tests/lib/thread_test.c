@@ -11,7 +11,10 @@ enum { kThreads = 8, kRounds = 200 };
 
 static const char *const amounts[] = {"123,45", "1,01", "0", "-5", "abc", "999999999999,99", "1e12",
                                       " 1,5e3 ", "0,145", "101000,21", "2,22", ""};
-enum { kAmounts = sizeof amounts / sizeof amounts[0], kOptionSets = 8 };
+/* Option sets 0-7 are numvox_words' bits; the rest name their choices. */
+static const char *const named[][3] = {
+    {"standard", "words", "EUR"}, {"standard", "digits", "CZK"}, {"standard", "words", "GBP"}, {NULL, "words", NULL}};
+enum { kAmounts = sizeof amounts / sizeof amounts[0], kOptionSets = 8 + sizeof named / sizeof named[0] };
 
 struct answer {
   int status;
@@ -27,6 +30,18 @@ static const double doubles[kAmounts] = {123.45, 1.01, 0.0, -5.0, 2.675, 9999999
 static void convert(int amount, unsigned int options, int as_double, struct answer *answer) {
   size_t length = 0;
   memset(answer, 0, sizeof *answer);
+  if (options >= 8) {
+    const char *const *choices = named[options - 8];
+    if (as_double)
+      answer->status = numvox_convert_double(doubles[amount], ',', choices[0], choices[1], choices[2], NUMVOX_UTF8,
+                                             answer->words, sizeof answer->words, &length, answer->normalised,
+                                             sizeof answer->normalised);
+    else
+      answer->status = numvox_convert(amounts[amount], strlen(amounts[amount]), ',', choices[0], choices[1],
+                                      choices[2], NUMVOX_UTF8, answer->words, sizeof answer->words, &length,
+                                      answer->normalised, sizeof answer->normalised);
+    return;
+  }
   if (as_double)
     answer->status = numvox_words_double(doubles[amount], ',', options, answer->words, sizeof answer->words,
                                          &length, answer->normalised, sizeof answer->normalised);
@@ -71,7 +86,8 @@ int main(void) {
     }
   }
   if (expected[0][0].status != NUMVOX_CONVERTED || expected[4][0].status != NUMVOX_INVALID_AMOUNT ||
-      expected_double[3][0].status != NUMVOX_OUT_OF_RANGE) {
+      expected_double[3][0].status != NUMVOX_OUT_OF_RANGE || expected[0][8].status != NUMVOX_CONVERTED ||
+      strstr(expected[0][8].words, "euro") == NULL) {
     printf("FAILED: the lone calls give wrong statuses\n");
     return 1;
   }

@@ -1,5 +1,6 @@
-"""numvox for Python: the words in every style and form, the types an amount
-may have, the errors, the stub, and calls from many threads."""
+"""numvox for Python: the shared conversions, and what is the module's own:
+the types an amount may have, the errors and their types, the stub, and calls
+from many threads."""
 
 import ast
 import concurrent.futures
@@ -9,43 +10,43 @@ import pathlib
 import subprocess
 import sys
 from decimal import Decimal
+from fractions import Fraction
 
 import pytest
 
 import numvox
 import numvox._numvox
 
-WORDS = [
-    # amount, separator, style, grosze, words
-    ("123,45", ",", "classic", "digits", "sto dwadzieścia trzy złote 45/100"),
-    ("123,45", ",", "classic", "words", "sto dwadzieścia trzy złote czterdzieści pięć groszy"),
-    ("123,45", ",", "standard", "digits", "sto dwadzieścia trzy złote 45/100"),
-    ("123,45", ",", "standard", "words", "sto dwadzieścia trzy złote czterdzieści pięć groszy"),
-    # One: the window's odd form against the grammatical one
-    ("1,01", ",", "classic", "digits", "jeden złotych 01/100"),
-    ("1,01", ",", "classic", "words", "jeden złotych jeden grosz"),
-    ("1,01", ",", "standard", "digits", "jeden złoty 01/100"),
-    ("1,01", ",", "standard", "words", "jeden złoty jeden grosz"),
-    # Zero has a word only in the standard style
-    ("0", ",", "classic", "digits", "złotych 00/100"),
-    ("0", ",", "classic", "words", "złotych zero groszy"),
-    ("0", ",", "standard", "digits", "zero złotych 00/100"),
-    ("0", ",", "standard", "words", "zero złotych zero groszy"),
-    ("1000", ",", "classic", "digits", "jeden tysiąc złotych 00/100"),
-    ("1000", ",", "standard", "digits", "tysiąc złotych 00/100"),
-    # The three plural forms, in both parts
-    ("2000000,02", ",", "standard", "words", "dwa miliony złotych dwa grosze"),
-    ("5000000,05", ",", "classic", "words", "pięć milionów złotych pięć groszy"),
-    ("12,12", ",", "standard", "words", "dwanaście złotych dwanaście groszy"),
-    ("22,22", ",", "classic", "words", "dwadzieścia dwa złote dwadzieścia dwa grosze"),
-    # The point as the separator
-    ("1.5", ".", "standard", "digits", "jeden złoty 50/100"),
-]
+CASES = pathlib.Path(__file__).resolve().parents[2] / "cases" / "conversions.tsv"
 
 
-@pytest.mark.parametrize("amount,separator,style,grosze,expected", WORDS)
-def test_words(amount, separator, style, grosze, expected):
-    assert numvox.words(amount, separator=separator, style=style, grosze=grosze) == expected
+def shared_cases():
+    """The rows of the shared table every front end runs."""
+    rows = []
+    for number, line in enumerate(CASES.read_text(encoding="utf-8").split("\n"), 1):
+        if not line or line.startswith("#"):
+            continue
+        amount, separator, style, grosze, currency, outcome, normalised, words = line.split("\t")
+        options = {"separator": separator}
+        options.update({k: v for k, v in (("style", style), ("grosze", grosze), ("currency", currency)) if v})
+        rows.append(pytest.param(amount, options, outcome, normalised, words, id=f"line {number}"))
+    return rows
+
+
+@pytest.mark.parametrize("amount,options,outcome,normalised,expected", shared_cases())
+def test_shared_conversions(amount, options, outcome, normalised, expected):
+    if outcome == "converted":
+        assert numvox.words(amount, **options) == expected
+        assert numvox.normalise(amount, separator=options["separator"]) == normalised
+    elif outcome == "options":
+        with pytest.raises(ValueError) as error:
+            numvox.words(amount, **options)
+        assert not isinstance(error.value, (numvox.InvalidAmount, numvox.AmountOutOfRange))
+    else:
+        refusal = numvox.InvalidAmount if outcome == "invalid" else numvox.AmountOutOfRange
+        with pytest.raises(refusal) as error:
+            numvox.words(amount, **options)
+        assert error.value.amount == amount
 
 
 class Money(Decimal):
@@ -75,6 +76,10 @@ AMOUNT_TYPES = [
     (Decimal("2.675"), ".", "dwa złote 67/100"),
     (Decimal("0.125"), ",", "złotych 13/100"),
     (0.1 + 0.2, ".", "złotych 30/100"),
+    # Other real numbers through their nearest double, as float() gives it
+    (Fraction(2675, 1000), ".", "dwa złote 67/100"),
+    (Fraction(1, 3), ",", "złotych 33/100"),
+    (Fraction(-1, 1000), ",", "złotych 00/100"),
 ]
 
 
@@ -108,15 +113,18 @@ def test_invalid_amount(amount):
     with pytest.raises(numvox.InvalidAmount) as error:
         numvox.words(amount, separator=",")
     assert str(error.value) == "Nieprawidlowa liczba"
-    with pytest.raises(numvox.InvalidAmount):
+    assert error.value.amount is amount  # the amount as typed
+    with pytest.raises(numvox.InvalidAmount) as error:
         numvox.normalise(amount, separator=",")
+    assert error.value.amount is amount
 
 
 @pytest.mark.parametrize("amount", OUT_OF_RANGE, ids=repr)
 def test_amount_out_of_range(amount):
     with pytest.raises(numvox.AmountOutOfRange) as error:
-        numvox.words(amount, separator=",")
+        numvox.words(amount, separator=",", style="standard", currency="EUR")
     assert str(error.value) == "Kwota spoza zakresu 0,00 - 999999999999,99"
+    assert error.value.amount is amount
 
 
 def test_message_takes_the_separator():
@@ -131,22 +139,59 @@ def test_errors_are_value_errors_of_their_own():
     assert not issubclass(numvox.AmountOutOfRange, numvox.InvalidAmount)
 
 
-@pytest.mark.parametrize("amount", [None, b"12", [1], True, 1j], ids=repr)
+@pytest.mark.parametrize("amount", [None, b"12", [1], True, False, 1j, {1.5}], ids=repr)
 def test_other_types_are_type_errors(amount):
     with pytest.raises(TypeError):
         numvox.words(amount)
 
 
+def test_numpy_numbers():
+    numpy = pytest.importorskip("numpy")
+    assert numvox.words(numpy.int64(7)) == "siedem złotych 00/100"
+    assert numvox.words(numpy.float64(2.675)) == "dwa złote 67/100"
+    assert numvox.words(numpy.float32(2.5)) == "dwa złote 50/100"  # a float32 is a double exactly
+    assert numvox.words(numpy.float16(2.675)) == "dwa złote 68/100"  # the float16 is 2.67578125
+    assert numvox.words(numpy.longdouble("12.345")) == "dwanaście złotych 35/100"  # its nearest double
+    # A truth value is no amount, though it would pass for 1; nor is a complex number.
+    for amount in (numpy.bool_(True), numpy.bool_(False), numpy.complex64(1), numpy.complex128(1)):
+        with pytest.raises(TypeError):
+            numvox.words(amount)
+
+
 @pytest.mark.parametrize(
     "options",
-    [{"style": "fancy"}, {"grosze": "letters"}, {"separator": ""}, {"separator": ",,"}, {"separator": "5"},
-     {"separator": "ł"}, {"separator": " "}],
+    [{"style": "fancy"}, {"grosze": "letters"}, {"currency": "eur"}, {"currency": "XYZ"}, {"separator": ""},
+     {"separator": ",,"}, {"separator": "5"}, {"separator": "ł"}, {"separator": " "},
+     {"style": "classic", "currency": "EUR"}, {"currency": "CZK"}],
     ids=repr,
 )
 def test_bad_options_are_value_errors(options):
     with pytest.raises(ValueError) as error:
         numvox.words("1", **options)
     assert not isinstance(error.value, (numvox.InvalidAmount, numvox.AmountOutOfRange))
+
+
+def test_the_classic_style_in_another_currency_says_why():
+    with pytest.raises(ValueError, match=r"^style 'classic' does not write currency 'EUR'$"):
+        numvox.words("1", currency="EUR")
+
+
+@pytest.mark.parametrize(
+    "options",
+    [{"style": None}, {"grosze": 1}, {"currency": b"EUR"}, {"separator": 44}, {"separator": None}],
+    ids=repr,
+)
+def test_options_of_another_type_are_type_errors(options):
+    with pytest.raises(TypeError):
+        numvox.words("1", **options)
+
+
+def test_choices_come_from_the_library():
+    assert numvox.STYLES == ("classic", "standard")
+    assert numvox.GROSZE_FORMS == ("digits", "words")
+    assert numvox.CURRENCIES[0] == "PLN" and {"EUR", "USD", "GBP", "CHF", "CZK"} <= set(numvox.CURRENCIES)
+    for currency in numvox.CURRENCIES:
+        assert numvox.words("2", style="standard", currency=currency).endswith(" 00/100")
 
 
 def test_options_are_keywords_only():
@@ -156,7 +201,8 @@ def test_options_are_keywords_only():
 
 def test_threads_get_what_one_thread_gets():
     amounts = [f"{n * 7919 % 10**9},{n % 100:02d}" for n in range(400)] + ["-1", "x", 2.675, Decimal("0.125")]
-    options = [dict(style=s, grosze=g) for s in ("classic", "standard") for g in ("digits", "words")]
+    options = [dict(style="classic", grosze=g) for g in ("digits", "words")]
+    options += [dict(style="standard", grosze=g, currency=c) for g in ("digits", "words") for c in numvox.CURRENCIES]
 
     def convert(option):
         answers = []
@@ -218,6 +264,19 @@ def stub_names_and_keywords():
     return names, keywords
 
 
+def stub_literals():
+    """The names each keyword's Literal[...] lists in the stub's words()."""
+    stub = ast.parse((pathlib.Path(numvox.__file__).parent / "__init__.pyi").read_text())
+    words = next(node for node in stub.body if isinstance(node, ast.FunctionDef) and node.name == "words")
+    literals = {}
+    for argument in words.args.kwonlyargs:
+        annotation = argument.annotation
+        if isinstance(annotation, ast.Subscript) and getattr(annotation.value, "id", "") == "Literal":
+            elements = annotation.slice.elts if isinstance(annotation.slice, ast.Tuple) else [annotation.slice]
+            literals[argument.arg] = tuple(ast.literal_eval(e) for e in elements)
+    return literals
+
+
 def test_stub_matches_the_module():
     names, keywords = stub_names_and_keywords()
     assert names == set(numvox.__all__)
@@ -225,3 +284,5 @@ def test_stub_matches_the_module():
     # 1.01 reads differently in each style and form, and only with a point.
     assert numvox.words("1.01", **keywords["words"]) == numvox.words("1.01")
     assert numvox.normalise("1.01", **keywords["normalise"]) == numvox.normalise("1.01")
+    # The stub's names are the library's, as the build writes them.
+    assert stub_literals() == {"style": numvox.STYLES, "grosze": numvox.GROSZE_FORMS, "currency": numvox.CURRENCIES}

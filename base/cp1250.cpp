@@ -1,4 +1,4 @@
-#include "verbalise/cp1250.h"
+#include "base/cp1250.h"
 
 #include <bit>
 #include <cstdint>

@@ -3,7 +3,10 @@
 
 #include <string>
 
-#include "verbalise/wording.h"
+#include "verbalise/conversion.h"
+
+// The caption of the window's error boxes.
+inline constexpr const char* kErrorCaption = "Blad";
 
 // What the run needs of the window, and nothing more.
 class TConversionWindow {
@@ -23,11 +26,11 @@ class TConversionWindow {
 // Validates and normalises the amount text (writing the normalised text back
 // and the value to amount), sets the result field once to the classic wording
 // with the grosze tail and, with auto-copy ticked, copies it. A text that is
-// no number gets the box "Nieprawidlowa liczba" and an emptied, focused field;
-// a negative amount or one of 10^12 and more keeps its normalised text and
-// gets the box OutOfRangeMessage, with the focus back in the field.
+// no number gets the box "Nieprawidlowa liczba", a negative amount or one of
+// 10^12 and more the box of its RefusalMessage; after either box the field
+// is empty and has the focus.
 //   "123,45" -> coConverted, result "sto dwadzie\x9C" "cia trzy z\xB3ote 45/100"
 //   "abc"    -> coInvalid, amount field "", amount unchanged
-//   "-5"     -> coOutOfRange, amount field "-5,00"
+//   "-5"     -> coOutOfRange, amount field "", amount -5.0
 // A refused amount leaves the result field and the clipboard as they were.
 TConversionOutcome RunConversion(TConversionWindow& window, char separator, double& amount);

@@ -1,0 +1,158 @@
+#include "cli/options.h"
+
+#include <clocale>
+#include <cstddef>
+
+#include "base/cp1250.h"
+
+namespace {
+
+constexpr std::size_t kChoiceColumn = 29;
+
+// "                   standard  grammatical", padded for what follows.
+std::string ChoiceLine(const char* name, const char* summary) {
+  std::string line = std::string("                   ") + name;
+  line.append(line.size() < kChoiceColumn ? kChoiceColumn - line.size() : 1, ' ');
+  return line + summary;
+}
+
+// The words of a plain amount in the given choices, UTF-8.
+std::string Example(std::string_view amount, const TConversionOptions& options) {
+  TConversion conversion;
+  ConvertAmount(amount.data(), amount.data() + amount.size(), conversion, options);
+  std::string quoted(1, '"');
+  quoted += cp1250::ToUtf8(conversion.Words());
+  return quoted += '"';
+}
+
+// "classic or standard", "PLN, EUR, USD, GBP, CHF or CZK".
+std::string Names(TChoiceKind kind) {
+  std::string names;
+  for (std::size_t i = 0; const char* name = ChoiceName(kind, i); ++i)
+    names += (i == 0 ? "" : ChoiceName(kind, i + 1) ? ", " : " or ") + std::string(name);
+  return names;
+}
+
+std::string Usage() {
+  TConversionOptions options;
+  options.Separator = ',';
+  std::string usage =
+      "Usage: numvox-words [OPTION]... [AMOUNT]...\n"
+      "Writes each amount in Polish words, as on invoices:\n"
+      "  numvox-words --separator , 123,45  ->  ";
+  usage += Example("123,45", options);
+  usage +=
+      "\n"
+      "With no AMOUNT, and for an AMOUNT of -, reads standard input, one amount a\n"
+      "line (LF, CRLF or CR). An amount is [+|-]digits[,digits][e[+|-]digits] in\n"
+      "its separator, spaces around; negative ones and those from 10^12 are refused.\n"
+      "\n"
+      "  --separator=C  the decimal separator, one printable ASCII character other\n"
+      "                 than a digit, sign, E or e. Default: the locale's decimal\n"
+      "                 point (LC_ALL, LC_NUMERIC, LANG) when it is such a\n"
+      "                 character, else \".\"; the C locale's is \".\"\n"
+      "  --tsv          one line per amount: OK<TAB>normalised<TAB>words,\n"
+      "                 ERR<TAB>invalid<TAB>message or ERR<TAB>range<TAB>message\n"
+      "  --style=S      the wording, S one of these (with what 1 reads):\n";
+  for (std::size_t i = 0; const char* name = ChoiceName(ckStyle, i); ++i) {
+    options.Style = static_cast<TWordingStyle>(i);
+    usage += ChoiceLine(name, ChoiceSummary(ckStyle, i)) + ": " + Example("1", options) +
+             (i == 0 ? " (default)" : "") + "\n";
+  }
+  options.Style = wsClassic;
+  usage += "  --grosze=G     the grosze, G one of these (with what 2,22 reads):\n";
+  for (std::size_t i = 0; const char* name = ChoiceName(ckGrosze, i); ++i) {
+    options.Grosze = static_cast<TGroszeForm>(i);
+    usage += ChoiceLine(name, ChoiceSummary(ckGrosze, i)) + ": " + Example("2,22", options) +
+             (i == 0 ? " (default)" : "") + "\n";
+  }
+  usage += "  --currency=C   the currency, C one of these; but for PLN, with --style standard\n"
+           "                 (what 2,02 reads with --grosze words):\n";
+  options.Style = wsStandard;
+  options.Grosze = gfWords;
+  for (std::size_t i = 0; const char* name = ChoiceName(ckCurrency, i); ++i) {
+    options.Currency = static_cast<TCurrencyIndex>(i);
+    usage += ChoiceLine(name, ChoiceSummary(ckCurrency, i)) + ": " + Example("2,02", options) +
+             (i == 0 ? " (default)" : "") + "\n";
+  }
+  usage +=
+      "  -h, --help     this help\n"
+      "  --version      the version\n"
+      "Options also take their value as the next argument (--style standard).\n"
+      "\n"
+      "Output is UTF-8, written when the input has nothing more ready.\n"
+      "\n"
+      "Exit status: 0 every amount converted, 1 some refused, 2 usage error,\n"
+      "3 read or write error.\n";
+  return usage;
+}
+
+TParse UsageError(std::string& text, const std::string& what) {
+  text = what;
+  return TParse::paUsageError;
+}
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// An option is "--" and a name, or "-" and a letter; "-5" is an amount (refused
+// as negative), "-" standard input.
+bool IsOption(std::string_view arg) {
+  return arg.size() >= 2 && arg[0] == '-' && (arg[1] == '-' || IsLetter(arg[1]));
+}
+
+}  // namespace
+
+char LocaleSeparator() {
+  std::setlocale(LC_ALL, "");
+  const char* point = std::localeconv()->decimal_point;
+  return point && point[0] && !point[1] && IsSeparator(point[0]) ? point[0] : '.';
+}
+
+// Argument lists are short; the whole option grammar lives here.
+TParse ParseArguments(int argc, char** argv, TOptions& options, std::string& text) {
+  bool optionsEnded = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (optionsEnded || !IsOption(arg)) {
+      options.Amounts.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    const std::size_t equals = arg.find('=');
+    const std::string name(arg.substr(0, equals));
+    const bool hasValue = equals != std::string_view::npos;
+    if (name == "--help" || name == "-h" || name == "--version" || name == "--tsv") {
+      if (hasValue) return UsageError(text, "option '" + name + "' takes no value");
+      if (name == "--tsv") {
+        options.Tsv = true;
+        continue;
+      }
+      text = name == "--version" ? "numvox-words " NUMVOX_VERSION "\n" : Usage();
+      return TParse::paPrint;
+    }
+    if (name != "--separator" && name != "--style" && name != "--grosze" && name != "--currency")
+      return UsageError(text, "unknown option '" + name + "'");
+    if (!hasValue && i + 1 >= argc) return UsageError(text, "option '" + name + "' needs a value");
+    const std::string_view value = hasValue ? arg.substr(equals + 1) : std::string_view(argv[++i]);
+    if (name == "--separator") {
+      if (value.size() != 1 || !IsSeparator(value[0]))
+        return UsageError(text, "--separator takes one printable ASCII character other than a digit, sign, E or e");
+      options.Conversion.Separator = value[0];
+      continue;
+    }
+    const TChoiceKind kind = name == "--style" ? ckStyle : name == "--grosze" ? ckGrosze : ckCurrency;
+    std::size_t index = 0;
+    if (!FindChoice(kind, value, index)) return UsageError(text, name + " takes " + Names(kind));
+    if (kind == ckStyle) options.Conversion.Style = static_cast<TWordingStyle>(index);
+    if (kind == ckGrosze) options.Conversion.Grosze = static_cast<TGroszeForm>(index);
+    if (kind == ckCurrency) options.Conversion.Currency = static_cast<TCurrencyIndex>(index);
+  }
+  // The choices together: the classic wording is the zloty's alone.
+  if (const std::string problem = OptionsProblem(options.Conversion); !problem.empty()) {
+    return UsageError(text, problem + " (--style " + kWordingStyles[wsStandard].Name + " writes every currency)");
+  }
+  return TParse::paRun;
+}

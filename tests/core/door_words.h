@@ -1,0 +1,40 @@
+#pragma once
+// Words through the core's door, for tests that pin a wording.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "base/cp1250.h"
+#include "verbalise/conversion.h"
+
+// The options for a currency by its code.
+inline TConversionOptions DoorOptions(TWordingStyle style, TGroszeForm grosze, std::string_view currency = "PLN",
+                                      char separator = ',') {
+  TConversionOptions options;
+  options.Separator = separator;
+  options.Style = style;
+  options.Grosze = grosze;
+  std::size_t index = 0;
+  if (!FindChoice(ckCurrency, currency, index)) throw std::invalid_argument("no such currency");
+  options.Currency = static_cast<TCurrencyIndex>(index);
+  return options;
+}
+
+// The words of a typed amount, UTF-8, or "(refused)".
+inline std::string DoorWords(std::string_view amount, const TConversionOptions& options) {
+  TConversion conversion;
+  if (ConvertAmount(amount.data(), amount.data() + amount.size(), conversion, options) !=
+      TConversionOutcome::coConverted)
+    return "(refused)";
+  return cp1250::ToUtf8(conversion.Words());
+}
+
+// The same in Windows-1250.
+inline std::string DoorWordsCp1250(std::string_view amount, const TConversionOptions& options) {
+  TConversion conversion;
+  if (ConvertAmount(amount.data(), amount.data() + amount.size(), conversion, options) !=
+      TConversionOutcome::coConverted)
+    return "(refused)";
+  return std::string(conversion.Words());
+}

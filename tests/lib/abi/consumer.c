@@ -1,0 +1,65 @@
+/* The C program of libnumvox 1.1.1, kept as it was and built against that
+ * version's numvox.h (beside it): a program built then must still link with
+ * libnumvox.so.1 and get the same answers. Exits 1 on the first wrong one. */
+#include <stdio.h>
+#include <string.h>
+
+#include <numvox.h>
+
+struct words_case {
+  const char *amount;
+  char separator;
+  unsigned int options;
+  int status;
+  const char *words;
+  const char *normalised;
+};
+
+static const struct words_case cases[] = {
+  {"123,45", ',', NUMVOX_CLASSIC, NUMVOX_CONVERTED, "sto dwadzie\xc5\x9b" "cia trzy z\xc5\x82ote 45/100", "123,45"},
+  {"1,01", ',', NUMVOX_STANDARD | NUMVOX_GROSZE_WORDS, NUMVOX_CONVERTED, "jeden z\xc5\x82oty jeden grosz", "1,01"},
+  {"2.22", '.', NUMVOX_CP1250, NUMVOX_CONVERTED, "dwa z\xb3ote 22/100", "2.22"},
+  {"abc", ',', NUMVOX_CLASSIC, NUMVOX_INVALID_AMOUNT, "", ""},
+  {"-5", ',', NUMVOX_CLASSIC, NUMVOX_OUT_OF_RANGE, "", "-5,00"}
+};
+
+static int failed(const char *what, const char *amount) {
+  printf("FAILED: %s for %s\n", what, amount);
+  return 1;
+}
+
+int main(void) {
+  char words[NUMVOX_MAX_WORDS_SIZE];
+  char normalised[NUMVOX_NORMALISED_SIZE];
+  size_t length = 0;
+  size_t i;
+  int status;
+
+  for (i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+    const struct words_case *c = &cases[i];
+    status = numvox_words(c->amount, strlen(c->amount), c->separator, c->options, words, sizeof words, &length,
+                          normalised, sizeof normalised);
+    if (status != c->status) return failed("status", c->amount);
+    if (strcmp(words, c->words) != 0 || length != strlen(c->words)) return failed("words", c->amount);
+    if (strcmp(normalised, c->normalised) != 0) return failed("normalised", c->amount);
+  }
+
+  /* The double 2.675 lies below the half: 2.67499999999999982... */
+  status = numvox_words_double(2.675, ',', NUMVOX_CLASSIC, words, sizeof words, &length, normalised,
+                               sizeof normalised);
+  if (status != NUMVOX_CONVERTED || strcmp(words, "dwa z\xc5\x82ote 67/100") != 0 || strcmp(normalised, "2,67") != 0)
+    return failed("numvox_words_double", "2.675");
+
+  /* A capacity of 0 asks for the length. */
+  status = numvox_words("123,45", 6, ',', NUMVOX_CLASSIC, NULL, 0, &length, NULL, 0);
+  if (status != NUMVOX_BUFFER_TOO_SMALL || length != 35) return failed("the length alone", "123,45");
+
+  if (numvox_words("1", 1, '5', NUMVOX_CLASSIC, words, sizeof words, &length, NULL, 0) != NUMVOX_BAD_ARGUMENT)
+    return failed("a digit as the separator", "1");
+
+  if (strcmp(numvox_message(NUMVOX_OUT_OF_RANGE, ','), "Kwota spoza zakresu 0,00 - 999999999999,99") != 0)
+    return failed("numvox_message", "-5");
+
+  printf("numvox %s: %s\n", numvox_version(), "all answers right");
+  return 0;
+}

@@ -1,0 +1,132 @@
+/* numvox.h: money amounts in Polish words, for programs.
+ *
+ * Plain C (C89 and later, C++ too), with a stable ABI: the calls take and
+ * return only integers, doubles, sizes and pointers to bytes; options and
+ * statuses are the named constants below, and their values never change.
+ *
+ * Every call is reentrant: it allocates nothing, writes nothing global and
+ * throws nothing, so any number of threads may call at once.
+ *
+ * On Windows numvox.dll exports the calls under their plain names
+ * ("numvox_words", not "_numvox_words@36") with the __stdcall convention, the
+ * one of the Windows API: C# (DllImport with CallingConvention.StdCall), VBA
+ * and Delphi call it as they call the system. On 64-bit Windows and elsewhere
+ * there is only the one convention of the platform. */
+#ifndef NUMVOX_H
+#define NUMVOX_H
+
+#include <stddef.h>
+
+#if defined(_WIN32)
+#define NUMVOX_CALL __stdcall
+#if defined(NUMVOX_BUILDING_DLL)
+#define NUMVOX_API __declspec(dllexport)
+#else
+#define NUMVOX_API
+#endif
+#elif defined(__GNUC__)
+#define NUMVOX_CALL
+#define NUMVOX_API __attribute__((visibility("default")))
+#else
+#define NUMVOX_CALL
+#define NUMVOX_API
+#endif
+
+#if defined(__cplusplus)
+#define NUMVOX_NOEXCEPT noexcept
+extern "C" {
+#else
+#define NUMVOX_NOEXCEPT
+#endif
+
+/* What a call returns. */
+enum numvox_status {
+  NUMVOX_CONVERTED = 0,        /* the words and the normalised amount are written */
+  NUMVOX_INVALID_AMOUNT = 1,   /* the text is no number */
+  NUMVOX_OUT_OF_RANGE = 2,     /* negative, or 10^12 and more: normalised, but no words */
+  NUMVOX_BUFFER_TOO_SMALL = 3, /* the words need a capacity of *length + 1 */
+  NUMVOX_BAD_ARGUMENT = 4      /* a pointer, capacity, separator or option the call refuses; nothing written */
+};
+
+/* Options, one of each line or-ed together; 0 is the first of every line. */
+enum numvox_option {
+  NUMVOX_CLASSIC = 0,       /* as the Numvox window writes: "jeden złotych", "sto jeden tysiąc" */
+  NUMVOX_STANDARD = 1,      /* grammatical Polish: "jeden złoty", "sto jeden tysięcy", "tysiąc" */
+  NUMVOX_GROSZE_DIGITS = 0, /* the grosze as "45/100" */
+  NUMVOX_GROSZE_WORDS = 2,  /* the grosze in words: "czterdzieści pięć groszy", "jeden grosz" */
+  NUMVOX_UTF8 = 0,          /* the words in UTF-8 */
+  NUMVOX_CP1250 = 4         /* the words in Windows-1250, the code page of Polish Windows */
+};
+
+/* Room for any wording in either encoding, its terminating NUL included: a
+ * words buffer of this size never gets NUMVOX_BUFFER_TOO_SMALL. */
+#define NUMVOX_MAX_WORDS_SIZE 1024
+/* Room for any normalised amount, its terminating NUL included
+ * ("-1,79769313486231571E308" is the longest). */
+#define NUMVOX_NORMALISED_SIZE 32
+
+/* Writes the amount in Polish words, as on invoices and transfer forms.
+ *
+ * amount, amount_length: the amount as typed, amount_length bytes (no NUL
+ *   needed; NULL only with a length of 0):
+ *   [spaces][+|-]digits[separator digits][(E|e)[+|-]digits][spaces].
+ *   It is read as the nearest double, which is rounded to 18 significant
+ *   digits and then to whole grosze, halves away from zero.
+ * separator: the decimal separator, one printable ASCII character other
+ *   than a digit, a sign, E, e or the space: ',' or '.' as a rule.
+ * options: NUMVOX_CLASSIC or NUMVOX_STANDARD, NUMVOX_GROSZE_DIGITS or
+ *   NUMVOX_GROSZE_WORDS, NUMVOX_UTF8 or NUMVOX_CP1250, or-ed.
+ * words, capacity: where the words go, NUL-terminated. NULL only with a
+ *   capacity of 0, which asks for the length alone.
+ * length: NULL, or where the words' length in bytes goes (without the NUL).
+ * normalised, normalised_capacity: NULL, or at least NUMVOX_NORMALISED_SIZE
+ *   bytes for the amount with exactly two decimals in the given separator,
+ *   NUL-terminated: "12,35" for "12,345".
+ *
+ * Returns, for ',' as the separator:
+ *   "123,45", NUMVOX_CLASSIC -> NUMVOX_CONVERTED, words "sto dwadzieścia trzy złote 45/100",
+ *                               length 35 (each Polish letter is two bytes of UTF-8),
+ *                               normalised "123,45"
+ *   "1,01", NUMVOX_STANDARD | NUMVOX_GROSZE_WORDS -> "jeden złoty jeden grosz"
+ *   "2,22", NUMVOX_CP1250 -> "dwa z\xB3ote 22/100"
+ *   " 0,125 " -> "złotych 13/100", normalised "0,13"   (0.125 is a double: the half goes up)
+ *   "0,145" -> "złotych 14/100"     (the double is 0.14499999999999999...)
+ *   "abc", "", "1,2,3" -> NUMVOX_INVALID_AMOUNT, words and normalised ""
+ *   "-5", "1e12" -> NUMVOX_OUT_OF_RANGE, words "", normalised "-5,00" and "1000000000000,00"
+ *   "1e4999" -> NUMVOX_INVALID_AMOUNT (beyond a double)
+ *   "123,45" with a capacity of 35 -> NUMVOX_BUFFER_TOO_SMALL, length 35, words "",
+ *                                     normalised "123,45"
+ *   any amount with separator '5', or options 8 -> NUMVOX_BAD_ARGUMENT
+ * On NUMVOX_BAD_ARGUMENT nothing at all is written. */
+NUMVOX_API int NUMVOX_CALL numvox_words(const char *amount, size_t amount_length, char separator,
+                                        unsigned int options, char *words, size_t capacity, size_t *length,
+                                        char *normalised, size_t normalised_capacity) NUMVOX_NOEXCEPT;
+
+/* numvox_words for a program's own double: the same rounding from the double
+ * (18 significant digits, then whole grosze, halves away from zero), and the
+ * same words and statuses. The separator only shapes the normalised text.
+ *   123.45  -> NUMVOX_CONVERTED, "sto dwadzieścia trzy złote 45/100", normalised "123,45"
+ *   2.675   -> "dwa złote 67/100"      (the double is 2.67499999999999982...)
+ *   0.125   -> "złotych 13/100"
+ *   -0.0    -> "złotych 00/100", normalised "0,00"
+ *   -0.01, 1e12 -> NUMVOX_OUT_OF_RANGE, normalised "-0,01", "1000000000000,00"
+ *   NaN, infinity -> NUMVOX_INVALID_AMOUNT, as a text beyond a double is */
+NUMVOX_API int NUMVOX_CALL numvox_words_double(double amount, char separator, unsigned int options, char *words,
+                                               size_t capacity, size_t *length, char *normalised,
+                                               size_t normalised_capacity) NUMVOX_NOEXCEPT;
+
+/* The message a user sees for a refused amount, ASCII, static:
+ *   NUMVOX_INVALID_AMOUNT -> "Nieprawidlowa liczba"
+ *   NUMVOX_OUT_OF_RANGE, ',' -> "Kwota spoza zakresu 0,00 - 999999999999,99"
+ *   NUMVOX_OUT_OF_RANGE, '.' -> "Kwota spoza zakresu 0.00 - 999999999999.99"
+ * NULL for any other status, or for a separator numvox_words refuses. */
+NUMVOX_API const char *NUMVOX_CALL numvox_message(int status, char separator) NUMVOX_NOEXCEPT;
+
+/* The library's version, "major.minor.patch": "1.1.1". */
+NUMVOX_API const char *NUMVOX_CALL numvox_version(void) NUMVOX_NOEXCEPT;
+
+#if defined(__cplusplus)
+}
+#endif
+
+#endif /* NUMVOX_H */

@@ -1,0 +1,140 @@
+#include "verbalise/conversion.h"
+
+#include <cassert>
+#include <cmath>
+#include <cstring>
+#include <iterator>
+
+namespace {
+
+// The groups read the last twelve characters of the integer part at most.
+constexpr int kGroupedDigits = 12;
+
+// Writes the words of the integer part, highest group first, then the
+// subunits: as the tail "NN/100", or in words agreeing with their number.
+// For an amount that IsWithinWordRange accepts and a style that writes the
+// currency; returns the end. Internal and called once, so that a program
+// with fixed choices (the window) gets it compiled for them alone.
+char* WriteWording(char* out, const TNormalisedAmount& amount, TWordingStyle styleIndex, TCurrencyIndex currencyIndex,
+                   TGroszeForm grosze) {
+  const TWordingStyleEntry& style = kWordingStyles[styleIndex];
+  const TCurrency& currency = kCurrencies[currencyIndex];
+  const int f = amount.IntegerDigitCount;
+  const int grouped = f < kGroupedDigits ? f : kGroupedDigits;
+  // Leading zeros in front, so that every group has three digits; the last
+  // twelve characters then start at f. Copies of fixed size are the fast ones.
+  char padded[kGroupedDigits + kMaxNormalisedLength];
+  std::memset(padded, '0', kGroupedDigits);
+  std::memcpy(padded + kGroupedDigits, amount.IntegerDigits.data(), kMaxNormalisedLength);
+  const char* const digits = padded + f;
+  for (int magnitude = (grouped - 1) / 3; magnitude > 0; --magnitude) {
+    const char* group = digits + kGroupedDigits - 3 - 3 * magnitude;
+    out = WriteGroupWords(out, style.Groups, static_cast<TGroupMagnitude>(magnitude), group[0] - '0', group[1] - '0',
+                          group[2] - '0', f);
+  }
+  const char* units = digits + kGroupedDigits - 3;
+  out = WriteUnitGroupWords(out, style.UnitGroups[currencyIndex], units[0] - '0', units[1] - '0', units[2] - '0', f);
+  if (grosze == gfWords) {
+    const TSubunitWords& words = kSubunitWords[currency.Subunit.Gender];
+    const int tu = (amount.Grosze[0] - '0') * 10 + amount.Grosze[1] - '0';
+    out = PutWords(out, words.Numerals[tu]);
+    return PutWords(out, currency.Subunit.Forms[words.Forms[tu]]) - 1;  // the last word ends the text
+  }
+  std::memcpy(out, amount.GroszeTail.data(), amount.GroszeTail.size());
+  return out + amount.GroszeTail.size();
+}
+
+// The words of a normalised amount within the word range.
+TConversionOutcome Words(TConversion& conversion, TWordingStyle style, TGroszeForm grosze, TCurrencyIndex currency) {
+  TWording& wording = conversion.Wording;
+  wording.Length =
+      static_cast<std::size_t>(WriteWording(wording.Text, conversion.Amount, style, currency, grosze) - wording.Text);
+  return conversion.Outcome = TConversionOutcome::coConverted;
+}
+
+template <class Row, std::size_t Count>
+const Row* RowAt(const Row (&table)[Count], std::size_t index) {
+  return index < Count ? &table[index] : nullptr;
+}
+
+template <class Row, std::size_t Count>
+bool FindRow(const Row (&table)[Count], std::string_view name, std::size_t& index) {
+  for (std::size_t i = 0; i < Count; ++i) {
+    if (name == table[i].Name) {
+      index = i;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The row's Name and Summary, whatever the kind.
+struct TChoiceRow {
+  const char* Name = nullptr;
+  const char* Summary = nullptr;
+};
+
+TChoiceRow Choice(TChoiceKind kind, std::size_t index) {
+  auto row = [](const auto* found) { return found ? TChoiceRow{found->Name, found->Summary} : TChoiceRow{}; };
+  switch (kind) {
+    case ckStyle: return row(RowAt(kWordingStyles, index));
+    case ckGrosze: return row(RowAt(kGroszeForms, index));
+    case ckCurrency: return row(RowAt(kCurrencies, index));
+  }
+  return {};
+}
+
+}  // namespace
+
+namespace door_detail {
+
+TConversionOutcome ConvertText(const char* first, const char* last, TConversion& conversion, char separator,
+                               TWordingStyle style, TGroszeForm grosze, TCurrencyIndex currency) {
+  assert(ChoicesUsable({separator, style, grosze, currency}));
+  const std::string_view text(first, static_cast<std::size_t>(last - first));
+  if (NormalisePlainAmount(text, separator, conversion.Amount)) {
+    // A plain amount has twelve digits at most: only a sign can put it out of range.
+    if (conversion.Amount.NormalisedText[0] == '-') return conversion.Outcome = TConversionOutcome::coOutOfRange;
+  } else {
+    if (!TryNormaliseAmount(text, separator, conversion.Amount)) return conversion.Outcome = TConversionOutcome::coInvalid;
+    if (!IsWithinWordRange(conversion.Amount)) return conversion.Outcome = TConversionOutcome::coOutOfRange;
+  }
+  return Words(conversion, style, grosze, currency);
+}
+
+TConversionOutcome ConvertDouble(double value, TConversion& conversion, char separator, TWordingStyle style,
+                                 TGroszeForm grosze, TCurrencyIndex currency) {
+  assert(ChoicesUsable({separator, style, grosze, currency}));
+  if (!std::isfinite(value)) return conversion.Outcome = TConversionOutcome::coInvalid;
+  NormaliseValue(value, separator, conversion.Amount);
+  if (!IsWithinWordRange(conversion.Amount)) return conversion.Outcome = TConversionOutcome::coOutOfRange;
+  return Words(conversion, style, grosze, currency);
+}
+
+}  // namespace door_detail
+
+std::string OptionsProblem(const TConversionOptions& options) {
+  if (!IsSeparator(options.Separator))
+    return "the separator must be one printable ASCII character other than a digit, sign, E or e";
+  if (ChoicesUsable(options)) return {};
+  if (options.Style >= std::size(kWordingStyles) || options.Grosze >= std::size(kGroszeForms) ||
+      options.Currency >= std::size(kCurrencies))
+    return "no such choice";
+  const TWordingStyleEntry& style = kWordingStyles[options.Style];
+  std::string written;
+  for (std::size_t c = 0; c < style.UnitGroups.size(); ++c) written += (c == 0 ? "" : ", ") + std::string(kCurrencies[c].Name);
+  return std::string("the ") + style.Name + " style writes " + written + " only, not " + kCurrencies[options.Currency].Name;
+}
+
+const char* ChoiceName(TChoiceKind kind, std::size_t index) { return Choice(kind, index).Name; }
+
+const char* ChoiceSummary(TChoiceKind kind, std::size_t index) { return Choice(kind, index).Summary; }
+
+bool FindChoice(TChoiceKind kind, std::string_view name, std::size_t& index) {
+  switch (kind) {
+    case ckStyle: return FindRow(kWordingStyles, name, index);
+    case ckGrosze: return FindRow(kGroszeForms, name, index);
+    case ckCurrency: return FindRow(kCurrencies, name, index);
+  }
+  return false;
+}

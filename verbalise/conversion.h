@@ -1,0 +1,122 @@
+#pragma once
+// The one way into the core: a typed amount, or a program's double, to its
+// words, with the choices of one options value. The window, numvox-words,
+// the C API and through it every binding convert here and nowhere else.
+
+#include <cstddef>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "base/fixed_text.h"
+#include "verbalise/amount.h"
+#include "verbalise/currencies.h"
+#include "verbalise/wording.h"
+
+struct TConversionOptions {
+  char Separator = '.';                // reads the amount and writes the normalised text
+  TWordingStyle Style = wsClassic;     // an index into kWordingStyles
+  TGroszeForm Grosze = gfDigits;       // an index into kGroszeForms
+  TCurrencyIndex Currency = cuPLN;     // an index into kCurrencies
+};
+
+enum class TConversionOutcome {
+  coConverted,   // the words are there
+  coInvalid,     // no number
+  coOutOfRange,  // negative, or 10^12 and more: normalised, but no words
+};
+
+struct TConversion {
+  TConversionOutcome Outcome = TConversionOutcome::coInvalid;
+  TNormalisedAmount Amount;  // unless coInvalid
+  TWording Wording;          // when coConverted
+
+  std::string_view Words() const { return Wording.View(); }
+};
+
+namespace door_detail {
+
+// The door with its options as plain values, as each caller's inline
+// ConvertAmount hands them over: the optimiser then follows a caller's fixed
+// choices (the window's) into the tables, and its program carries no others.
+TConversionOutcome ConvertText(const char* first, const char* last, TConversion& conversion, char separator,
+                               TWordingStyle style, TGroszeForm grosze, TCurrencyIndex currency);
+TConversionOutcome ConvertDouble(double value, TConversion& conversion, char separator, TWordingStyle style,
+                                 TGroszeForm grosze, TCurrencyIndex currency);
+
+}  // namespace door_detail
+
+// Converts the text [first, last) with no exception and no allocation:
+// TryNormaliseAmount, IsWithinWordRange, then the wording. Returns
+// conversion.Outcome. With the separator ',':
+//   "123,45"                     -> coConverted, "123,45", "sto dwadzie\x9C" "cia trzy z\xB3ote 45/100"
+//   "123,45", standard, words, EUR -> "sto dwadzie\x9C" "cia trzy euro czterdzie\x9C" "ci pi\xEA\xE6 cent\xF3w"
+//   "22,10", standard, CZK       -> "dwadzie\x9C" "cia dwie korony 10/100"
+//   "abc"                        -> coInvalid
+//   "-5", "1e12"                 -> coOutOfRange, "-5,00", "1000000000000,00"
+// The options must be usable but for the separator: any byte serves as one
+// (the window's comes from the locale), while the front ends that take one
+// from outside hold it to IsSeparator through IsUsable.
+inline TConversionOutcome ConvertAmount(const char* first, const char* last, TConversion& conversion,
+                                        TConversionOptions options = {}) {
+  return door_detail::ConvertText(first, last, conversion, options.Separator, options.Style, options.Grosze,
+                                  options.Currency);
+}
+
+// The same for a double, with the same rounding from it (18 significant
+// digits, then whole grosze, halves away from zero): 2.675 gives 67/100, as
+// the double is 2.67499999999999982... A NaN or an infinity is coInvalid, as
+// a text beyond a double is.
+inline TConversionOutcome ConvertValue(double value, TConversion& conversion, TConversionOptions options = {}) {
+  return door_detail::ConvertDouble(value, conversion, options.Separator, options.Style, options.Grosze,
+                                    options.Currency);
+}
+
+// Whether the options' choices can be used, whatever the separator: each
+// index names a row, and the style writes the currency.
+constexpr bool ChoicesUsable(const TConversionOptions& options) {
+  return options.Style < std::size(kWordingStyles) && options.Grosze < std::size(kGroszeForms) &&
+         options.Currency < std::size(kCurrencies) && StyleWritesCurrency(kWordingStyles[options.Style], options.Currency);
+}
+
+// Whether the options can be used: their choices, and the separator passes
+// IsSeparator.
+constexpr bool IsUsable(const TConversionOptions& options) {
+  return IsSeparator(options.Separator) && ChoicesUsable(options);
+}
+
+// Why not, in English for a usage message; empty when they can:
+//   separator 'e' -> "the separator must be one printable ASCII character other than a digit, sign, E or e"
+//   classic, EUR  -> "the classic style writes PLN only, not EUR"
+std::string OptionsProblem(const TConversionOptions& options);
+
+// The closed sets of choices, each a table whose rows have a Name and a
+// Summary: kWordingStyles, kGroszeForms, kCurrencies. Help texts, option
+// parsing and the bindings' names all come from here.
+enum TChoiceKind { ckStyle, ckGrosze, ckCurrency };
+
+// The name and the summary of the index-th row, or null past the last.
+const char* ChoiceName(TChoiceKind kind, std::size_t index);
+const char* ChoiceSummary(TChoiceKind kind, std::size_t index);
+// The index of the row named exactly name (case matters), or false.
+bool FindChoice(TChoiceKind kind, std::string_view name, std::size_t& index);
+
+// The messages of refused amounts, ASCII, by outcome; ',' stands for the
+// separator.
+inline constexpr std::string_view kRefusalMessages[] = {
+    "",
+    "Nieprawidlowa liczba",
+    "Kwota spoza zakresu 0,00 - 999999999999,99",
+};
+inline constexpr std::size_t kMaxRefusalMessageLength = 48;
+
+// The message of a refused amount in the given separator:
+//   coInvalid, ','    -> "Nieprawidlowa liczba"
+//   coOutOfRange, '.' -> "Kwota spoza zakresu 0.00 - 999999999999.99"
+//   coConverted       -> ""
+constexpr TFixedText<kMaxRefusalMessageLength> RefusalMessage(TConversionOutcome outcome, char separator) {
+  const std::string_view pattern = kRefusalMessages[static_cast<std::size_t>(outcome)];
+  char text[kMaxRefusalMessageLength] = {};
+  for (std::size_t i = 0; i < pattern.size(); ++i) text[i] = pattern[i] == ',' ? separator : pattern[i];
+  return TFixedText<kMaxRefusalMessageLength>(std::string_view(text, pattern.size()));
+}
