@@ -96,7 +96,8 @@ TConversionOutcome ConvertText(const char* first, const char* last, TConversion&
     // A plain amount has twelve digits at most: only a sign can put it out of range.
     if (conversion.Amount.NormalisedText[0] == '-') return conversion.Outcome = TConversionOutcome::coOutOfRange;
   } else {
-    if (!TryNormaliseAmount(text, separator, conversion.Amount)) return conversion.Outcome = TConversionOutcome::coInvalid;
+    if (!TryNormaliseAmount(text, separator, conversion.Amount))
+      return conversion.Outcome = TConversionOutcome::coInvalid;
     if (!IsWithinWordRange(conversion.Amount)) return conversion.Outcome = TConversionOutcome::coOutOfRange;
   }
   return Words(conversion, style, grosze, currency);
@@ -122,8 +123,10 @@ std::string OptionsProblem(const TConversionOptions& options) {
     return "no such choice";
   const TWordingStyleEntry& style = kWordingStyles[options.Style];
   std::string written;
-  for (std::size_t c = 0; c < style.UnitGroups.size(); ++c) written += (c == 0 ? "" : ", ") + std::string(kCurrencies[c].Name);
-  return std::string("the ") + style.Name + " style writes " + written + " only, not " + kCurrencies[options.Currency].Name;
+  for (std::size_t c = 0; c < style.UnitGroups.size(); ++c)
+    written += (c == 0 ? "" : ", ") + std::string(kCurrencies[c].Name);
+  return std::string("the ") + style.Name + " style writes " + written + " only, not " +
+         kCurrencies[options.Currency].Name;
 }
 
 const char* ChoiceName(TChoiceKind kind, std::size_t index) { return Choice(kind, index).Name; }
