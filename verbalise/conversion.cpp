@@ -18,7 +18,6 @@ constexpr int kGroupedDigits = 12;
 char* WriteWording(char* out, const TNormalisedAmount& amount, TWordingStyle styleIndex, TCurrencyIndex currencyIndex,
                    TGroszeForm grosze) {
   const TWordingStyleEntry& style = kWordingStyles[styleIndex];
-  const TCurrency& currency = kCurrencies[currencyIndex];
   const int f = amount.IntegerDigitCount;
   const int grouped = f < kGroupedDigits ? f : kGroupedDigits;
   // Leading zeros in front, so that every group has three digits; the last
@@ -34,12 +33,8 @@ char* WriteWording(char* out, const TNormalisedAmount& amount, TWordingStyle sty
   }
   const char* units = digits + kGroupedDigits - 3;
   out = WriteUnitGroupWords(out, style.UnitGroups[currencyIndex], units[0] - '0', units[1] - '0', units[2] - '0', f);
-  if (grosze == gfWords) {
-    const TSubunitWords& words = kSubunitWords[currency.Subunit.Gender];
-    const int tu = (amount.Grosze[0] - '0') * 10 + amount.Grosze[1] - '0';
-    out = PutWords(out, words.Numerals[tu]);
-    return PutWords(out, currency.Subunit.Forms[words.Forms[tu]]) - 1;  // the last word ends the text
-  }
+  if (grosze == gfWords)
+    return PutWords(out, kSubunitWords[currencyIndex].Words[(amount.Grosze[0] - '0') * 10 + amount.Grosze[1] - '0']);
   std::memcpy(out, amount.GroszeTail.data(), amount.GroszeTail.size());
   return out + amount.GroszeTail.size();
 }
@@ -96,8 +91,10 @@ TConversionOutcome ConvertText(const char* first, const char* last, TConversion&
     // A plain amount has twelve digits at most: only a sign can put it out of range.
     if (conversion.Amount.NormalisedText[0] == '-') return conversion.Outcome = TConversionOutcome::coOutOfRange;
   } else {
-    if (!TryNormaliseAmount(text, separator, conversion.Amount))
-      return conversion.Outcome = TConversionOutcome::coInvalid;
+    // The exact way, TryNormaliseAmount's but for the short way just tried.
+    double value = 0.0;
+    if (!TryParseAmount(text, separator, value)) return conversion.Outcome = TConversionOutcome::coInvalid;
+    NormaliseValue(value, separator, conversion.Amount);
     if (!IsWithinWordRange(conversion.Amount)) return conversion.Outcome = TConversionOutcome::coOutOfRange;
   }
   return Words(conversion, style, grosze, currency);
