@@ -1,0 +1,314 @@
+// numvox: money amounts in Polish words, as on invoices and transfer forms,
+// from the Numvox core compiled to WebAssembly (numvox.wasm beside this file).
+// One `await init()`, then every call is synchronous.
+
+// numvox.h: the statuses, and the kinds of choice in the order of their values.
+const CONVERTED = 0;
+const INVALID_AMOUNT = 1;
+const OUT_OF_RANGE = 2;
+const BAD_ARGUMENT = 4;
+const KINDS = ['style', 'grosze', 'currency'];
+
+// A typed amount up to this many characters goes through a buffer kept from
+// init on; a longer one gets a buffer of its own for the call.
+const AMOUNT_SIZE = 256;
+
+/** The amount is no number: "Nieprawidlowa liczba". */
+export class InvalidAmount extends Error {
+  constructor(message, amount) {
+    super(message);
+    this.name = 'InvalidAmount';
+    this.amount = amount;
+  }
+}
+
+/** The amount is negative, or 10^12 or more: "Kwota spoza zakresu 0,00 - 999999999999,99". */
+export class AmountOutOfRange extends Error {
+  constructor(message, amount, normalised) {
+    super(message);
+    this.name = 'AmountOutOfRange';
+    this.amount = amount;
+    this.normalised = normalised;
+  }
+}
+
+let core = null;
+
+/**
+ * Loads numvox.wasm once; later calls return at once. `source` replaces the
+ * file beside this module: a URL or its text, a Response, the module's bytes
+ * or a compiled WebAssembly.Module (for bundlers and pages that keep it
+ * elsewhere).
+ */
+export async function init(source) {
+  if (core) return;
+  const module = await compile(source ?? new URL('./numvox.wasm', import.meta.url));
+  const instance = await WebAssembly.instantiate(module, imports(module));
+  core ??= bind(instance.exports);
+}
+
+async function compile(source) {
+  if (source instanceof WebAssembly.Module) return source;
+  if (source instanceof ArrayBuffer || ArrayBuffer.isView(source)) return WebAssembly.compile(source);
+  if (typeof Response !== 'undefined' && source instanceof Response) return compileResponse(source);
+  const url = new URL(source, typeof location === 'undefined' ? undefined : location.href);
+  // Node's fetch reads no file: URLs.
+  if (url.protocol === 'file:' && typeof process !== 'undefined' && process.versions?.node) {
+    const { readFile } = await import(/* webpackIgnore: true */ /* @vite-ignore */ 'node:fs/promises');
+    return WebAssembly.compile(await readFile(url));
+  }
+  return compileResponse(await fetch(url));
+}
+
+async function compileResponse(response) {
+  if (!response.ok) throw new Error(`numvox: cannot load ${response.url}: HTTP ${response.status}`);
+  // Streaming compilation needs the server's application/wasm.
+  if (WebAssembly.compileStreaming && response.headers.get('Content-Type') === 'application/wasm') {
+    return WebAssembly.compileStreaming(response);
+  }
+  return WebAssembly.compile(await response.arrayBuffer());
+}
+
+// The C library's error path, which the core never takes, references three
+// WASI calls; the module needs nothing else from its host. Each answers
+// ENOSYS, after which that path traps.
+function imports(module) {
+  const wasi = {};
+  for (const { module: from, name, kind } of WebAssembly.Module.imports(module)) {
+    if (from !== 'wasi_snapshot_preview1' || kind !== 'function') {
+      throw new Error(`numvox: numvox.wasm imports ${from}.${name}, which this loader does not give`);
+    }
+    wasi[name] = () => 52;
+  }
+  return { wasi_snapshot_preview1: wasi };
+}
+
+function bind(exports) {
+  const bound = { exports, memory: exports.memory, bytes: null, words32: null, words16: null };
+  bytes(bound);
+  // Where numvox_web_convert leaves its result (known_words.cpp).
+  const layout = bound.words32.subarray(exports.numvox_web_layout() >> 2);
+  const [words, normalised, length, wordCount, wordNumbers, knownCount, known, store] = layout;
+  Object.assign(bound, { words, normalised, length, wordCount, wordNumbers, knownCount, known, store });
+  bound.knownWords = [];
+  bound.amount = exports.malloc(AMOUNT_SIZE);
+  // The names numvox_convert takes, each with its place in memory, from the
+  // core's own tables: a kind's first name is its default.
+  bound.choices = {};
+  bound.names = {};
+  KINDS.forEach((kind, k) => {
+    const list = [];
+    bound.names[kind] = new Map();
+    for (let i = 0; ; i++) {
+      const name = exports.numvox_choice_name(k, i);
+      if (name === 0) break;
+      list.push(Object.freeze({ name: readText(bound, name), summary: readText(bound, exports.numvox_choice_summary(k, i)) }));
+      bound.names[kind].set(list[i].name, name);
+    }
+    bound.choices[kind] = Object.freeze(list);
+  });
+  Object.freeze(bound.choices);
+  bound.version = readText(bound, exports.numvox_version());
+  bound.messages = new Map();
+  bound.lastChoice = { style: {}, grosze: {}, currency: {} };
+  bound.separators = new Uint8Array(128); // 1 taken, 2 refused, 0 not asked yet
+  return bound;
+}
+
+function loaded() {
+  if (!core) throw new Error('numvox: call `await init()` before the first conversion');
+  return core;
+}
+
+// The memory's bytes. Growing the memory detaches the views, which then have
+// no length: cheaper to ask than the memory's buffer.
+function bytes(bound) {
+  if (bound.bytes === null || bound.bytes.length === 0) {
+    bound.bytes = new Uint8Array(bound.memory.buffer);
+    bound.words32 = new Uint32Array(bound.memory.buffer);
+    bound.words16 = new Uint16Array(bound.memory.buffer);
+  }
+  return bound.bytes;
+}
+
+const decoder = new TextDecoder();
+const encoder = new TextEncoder();
+
+function readText(bound, address) {
+  const memory = bytes(bound);
+  let end = address;
+  while (memory[end] !== 0) end++;
+  return decoder.decode(memory.subarray(address, end));
+}
+
+// Writes the amount's text in UTF-8 at `address` and returns its length, or
+// -1 when it needs more than `capacity` bytes. Any character outside ASCII
+// makes the amount no number, as the window finds, but the core is the one to
+// say so.
+function putAmount(memory, address, capacity, text) {
+  const n = text.length;
+  if (n > capacity) return -1;
+  for (let i = 0; i < n; i++) {
+    const c = text.charCodeAt(i);
+    if (c >= 0x80) {
+      const { read, written } = encoder.encodeInto(text, memory.subarray(address, address + capacity));
+      return read === n ? written : -1;
+    }
+    memory[address + i] = c;
+  }
+  return n;
+}
+
+// A choice's place in memory; RangeError for a name the core does not have.
+// The last name of each kind is kept: a program asks for the same ones again.
+function choice(bound, kind, value) {
+  if (value === undefined) return 0;
+  const last = bound.lastChoice[kind];
+  if (value === last.name) return last.address;
+  if (typeof value !== 'string') throw new TypeError(`numvox: ${kind} must be a string, not ${typeof value}`);
+  const address = bound.names[kind].get(value);
+  if (address === undefined) {
+    const names = bound.choices[kind].map((c) => `"${c.name}"`).join(', ');
+    throw new RangeError(`numvox: unknown ${kind} "${value}"; the ${kind} is one of ${names}`);
+  }
+  last.name = value;
+  last.address = address;
+  return address;
+}
+
+// The separator's character code; RangeError for one the core refuses (it
+// has a message for every separator it takes).
+function separatorCode(bound, separator) {
+  if (separator === undefined) return 0x2e;
+  if (typeof separator !== 'string') throw new TypeError(`numvox: separator must be a string, not ${typeof separator}`);
+  const code = separator.length === 1 ? separator.charCodeAt(0) : 0;
+  if (code > 0 && code < 0x80 && bound.separators[code] === 0) {
+    bound.separators[code] = bound.exports.numvox_message(INVALID_AMOUNT, code) === 0 ? 2 : 1;
+  }
+  if (code === 0 || code >= 0x80 || bound.separators[code] !== 1) {
+    throw new RangeError(
+      `numvox: the separator must be one printable ASCII character other than a digit, a sign, E, e or the space, not ${JSON.stringify(separator)}`,
+    );
+  }
+  return code;
+}
+
+function message(bound, status, separator) {
+  const key = status * 128 + separator;
+  let text = bound.messages.get(key);
+  if (text === undefined) {
+    text = readText(bound, bound.exports.numvox_message(status, separator));
+    bound.messages.set(key, text);
+  }
+  return text;
+}
+
+// A bigint with more bits than this is beyond a double, as its text would be;
+// its text is never written.
+const BEYOND_DOUBLE = 1n << 1025n;
+
+// One conversion: the status, with the words and the normalised text where
+// wordsOf and readText find them.
+function convert(bound, amount, separator, style, grosze, currency) {
+  const exports = bound.exports;
+  if (typeof amount === 'number') return exports.numvox_web_convert_double(amount, separator, style, grosze, currency);
+  let text;
+  if (typeof amount === 'string') {
+    text = amount;
+  } else if (typeof amount === 'bigint') {
+    if (amount >= BEYOND_DOUBLE || -amount >= BEYOND_DOUBLE) return INVALID_AMOUNT;
+    text = amount.toString();
+  } else {
+    const type = amount === null ? 'null' : typeof amount;
+    throw new TypeError(`numvox: the amount must be a string, a number or a bigint, not ${type}`);
+  }
+  const written = putAmount(bytes(bound), bound.amount, AMOUNT_SIZE, text);
+  if (written >= 0) return exports.numvox_web_convert(bound.amount, written, separator, style, grosze, currency);
+  // A long text: as many bytes as its UTF-8 can take, and not a copy more.
+  const capacity = /[^\0-\x7f]/.test(text) ? text.length * 3 : text.length;
+  const address = exports.malloc(capacity);
+  if (address === 0) throw new RangeError('numvox: the amount is too long for the memory');
+  try {
+    const { written: size } = encoder.encodeInto(text, bytes(bound).subarray(address, address + capacity));
+    return exports.numvox_web_convert(address, size, separator, style, grosze, currency);
+  } finally {
+    exports.free(address);
+  }
+}
+
+// The words of the last conversion, joined from the strings of the distinct
+// words the module has numbered (known_words.cpp); a word it has not seen
+// before is decoded once.
+function wordsOf(bound) {
+  bytes(bound);
+  const { words32, words16, knownWords } = bound;
+  const count = words32[bound.wordCount >> 2];
+  if (count === 0) return decoder.decode(bound.bytes.subarray(bound.words, bound.words + words32[bound.length >> 2]));
+  for (let n = knownWords.length, last = words32[bound.knownCount >> 2]; n < last; n++) {
+    const entry = (bound.known >> 2) + 2 * n;
+    const start = bound.store + words32[entry];
+    knownWords.push(decoder.decode(bound.bytes.subarray(start, start + words32[entry + 1])));
+  }
+  const first = bound.wordNumbers >> 1;
+  let text = knownWords[words16[first]];
+  for (let i = 1; i < count; i++) text += knownWords[words16[first + i]];
+  return text;
+}
+
+function options(value) {
+  if (value === undefined) return {};
+  if (value === null || typeof value !== 'object') throw new TypeError('numvox: the options must be an object');
+  return value;
+}
+
+function refuse(bound, status, amount, separator) {
+  if (status === INVALID_AMOUNT) throw new InvalidAmount(message(bound, status, separator), amount);
+  if (status === OUT_OF_RANGE) {
+    throw new AmountOutOfRange(message(bound, status, separator), amount, readText(bound, bound.normalised));
+  }
+  throw new Error(`numvox: the core answered ${status}`);
+}
+
+/**
+ * The amount in Polish words, rounded to whole grosze (see numvox.d.ts).
+ *   words('123,45', { separator: ',' }) === 'sto dwadzieścia trzy złote 45/100'
+ */
+export function words(amount, wordsOptions) {
+  const bound = loaded();
+  const { separator, style, grosze, currency } = options(wordsOptions);
+  const code = separatorCode(bound, separator);
+  const status = convert(
+    bound, amount, code, choice(bound, 'style', style), choice(bound, 'grosze', grosze),
+    choice(bound, 'currency', currency),
+  );
+  if (status === CONVERTED) return wordsOf(bound);
+  if (status === BAD_ARGUMENT) {
+    throw new RangeError(
+      `numvox: the style "${style ?? bound.choices.style[0].name}" does not go with the currency "${currency ?? bound.choices.currency[0].name}"`,
+    );
+  }
+  return refuse(bound, status, amount, code);
+}
+
+/**
+ * The amount with exactly two decimals, as words() rounds it; an amount out
+ * of range too ("-5,00").
+ *   normalise('12,345', { separator: ',' }) === '12,35'
+ */
+export function normalise(amount, normaliseOptions) {
+  const bound = loaded();
+  const code = separatorCode(bound, options(normaliseOptions).separator);
+  const status = convert(bound, amount, code, 0, 0, 0);
+  if (status === CONVERTED || status === OUT_OF_RANGE) return readText(bound, bound.normalised);
+  return refuse(bound, status, amount, code);
+}
+
+/** The styles, grosze forms and currencies, from the core's tables; the first of each is the default. */
+export function choices() {
+  return loaded().choices;
+}
+
+/** The core's version, "major.minor.patch". */
+export function version() {
+  return loaded().version;
+}

@@ -1,0 +1,169 @@
+// The package's own part: marshalling of strings, numbers and bigints, its
+// errors and options, the names from the core's tables, and loading.
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { join } from 'node:path';
+import { describe, it, before } from 'node:test';
+import { pathToFileURL } from 'node:url';
+
+import { PACKAGE, loadPackage } from './support.js';
+
+let numvox;
+before(async () => {
+  numvox = await loadPackage();
+});
+
+describe('amounts of each type', () => {
+  // [amount, options, words]
+  const cases = [
+    // A string is read as typed, in the given separator (default ".").
+    ['123,45', { separator: ',' }, 'sto dwadzieścia trzy złote 45/100'],
+    ['123.45', {}, 'sto dwadzieścia trzy złote 45/100'],
+    [' +007,5 ', { separator: ',' }, 'siedem złotych 50/100'],
+    [',', { separator: ',' }, 'złotych 00/100'],
+    ['1e', {}, 'jeden złotych 00/100'],
+    ['0,145', { separator: ',' }, 'złotych 14/100'], // the double is 0.14499999999999999...
+    ['12,345', { separator: ',' }, 'dwanaście złotych 35/100'], // and 12.34500000000000063...
+    // A number goes through its exact double.
+    [2.675, {}, 'dwa złote 67/100'],
+    [0.125, {}, 'złotych 13/100'],
+    [-0, { style: 'standard' }, 'zero złotych 00/100'],
+    [999999999999.99, {}, 'dziewięćset dziewięćdziesiąt dziewięć miliardów dziewięćset dziewięćdziesiąt dziewięć milionów dziewięćset dziewięćdziesiąt dziewięć tysięcy dziewięćset dziewięćdziesiąt dziewięć złotych 99/100'],
+    // A bigint through its digits.
+    [5n, {}, 'pięć złotych 00/100'],
+    [101000n, { style: 'standard' }, 'sto jeden tysięcy złotych 00/100'],
+    // The choices by name.
+    ['1.01', { style: 'standard', grosze: 'words' }, 'jeden złoty jeden grosz'],
+    ['1.01', { style: 'classic', grosze: 'words', currency: 'PLN' }, 'jeden złotych jeden grosz'],
+  ];
+  for (const [amount, options, expected] of cases) {
+    it(`${typeof amount} ${String(amount)} ${JSON.stringify(options)}`, () => {
+      assert.equal(numvox.words(amount, options), expected);
+    });
+  }
+
+  it('normalises as the words round, an amount out of range too', () => {
+    assert.equal(numvox.normalise('12,345', { separator: ',' }), '12,35');
+    assert.equal(numvox.normalise(2.675), '2.67');
+    assert.equal(numvox.normalise(-5n, { separator: ',' }), '-5,00');
+    assert.equal(numvox.normalise('1e12'), '1000000000000.00');
+  });
+});
+
+describe('refusals', () => {
+  const invalid = ['abc', '', '   ', '-', '1,5', '1 000', '12.3.4', 'e5', '\t7', '1e4999', '１２', '½', '7\u00a0', '\ud800', NaN, Infinity, -Infinity, 1n << 1100n];
+  for (const amount of invalid) {
+    it(`${JSON.stringify(String(amount))} is no number`, () => {
+      assert.throws(() => numvox.words(amount), (error) => {
+        assert.ok(error instanceof numvox.InvalidAmount && error instanceof Error);
+        assert.equal(error.name, 'InvalidAmount');
+        assert.equal(error.message, 'Nieprawidlowa liczba');
+        assert.equal(error.amount, amount);
+        return true;
+      });
+      assert.throws(() => numvox.normalise(amount), numvox.InvalidAmount);
+    });
+  }
+
+  // [amount, separator, normalised]
+  const outOfRange = [['-5', ',', '-5,00'], ['-0,005', ',', '-0,01'], ['1e12', '.', '1000000000000.00'], [-0.01, '.', '-0.01'], [1e12, ',', '1000000000000,00'], [-5n, ',', '-5,00'], [10n ** 300n, '.', null]];
+  for (const [amount, separator, normalised] of outOfRange) {
+    it(`${String(amount)} is out of range`, () => {
+      assert.throws(() => numvox.words(amount, { separator }), (error) => {
+        assert.ok(error instanceof numvox.AmountOutOfRange && error instanceof Error);
+        assert.equal(error.name, 'AmountOutOfRange');
+        assert.equal(error.message, `Kwota spoza zakresu 0${separator}00 - 999999999999${separator}99`);
+        assert.equal(error.amount, amount);
+        if (normalised) assert.equal(error.normalised, normalised);
+        return true;
+      });
+    });
+  }
+
+  it('refuses a megabyte of text as it refuses a short one', () => {
+    const megabyte = 'x'.repeat(1 << 20);
+    for (const text of ['1'.repeat(1 << 20), `1${' '.repeat((1 << 20) - 2)}x`, megabyte, 'ą'.repeat(1 << 19)]) {
+      assert.throws(() => numvox.words(text), numvox.InvalidAmount);
+    }
+    // A long fraction is an amount like any other.
+    assert.equal(numvox.words(`0.${'4'.repeat(1 << 20)}`), 'złotych 44/100');
+    // And a short one after them still fits the buffers.
+    assert.equal(numvox.words('2'), 'dwa złote 00/100');
+  });
+});
+
+describe('options', () => {
+  it('are checked for their type', () => {
+    for (const options of [null, 5, 'standard']) assert.throws(() => numvox.words('1', options), TypeError);
+    for (const key of ['separator', 'style', 'grosze', 'currency']) {
+      assert.throws(() => numvox.words('1', { [key]: 5 }), TypeError, key);
+    }
+    for (const amount of [true, null, undefined, {}, ['1'], Symbol('1')]) assert.throws(() => numvox.words(amount), TypeError);
+  });
+
+  it('take only the names of the core, each listed in the error', () => {
+    assert.throws(() => numvox.words('1', { style: 'Standard' }), /unknown style "Standard"; the style is one of "classic", "standard"/);
+    assert.throws(() => numvox.words('1', { grosze: 'cents' }), RangeError);
+    assert.throws(() => numvox.words('1', { currency: 'pln' }), RangeError);
+  });
+
+  it('refuse the classic style, the default one, with another currency than the złoty', () => {
+    assert.throws(() => numvox.words('1', { currency: 'EUR' }), /the style "classic" does not go with the currency "EUR"/);
+    assert.equal(numvox.words('1', { style: 'standard', currency: 'EUR' }), 'jedno euro 00/100');
+  });
+
+  it('take the separators the core takes', () => {
+    for (const separator of [',', '.', ';', '/', '_']) assert.ok(numvox.words(`1${separator}5`, { separator }));
+    for (const separator of ['', ',,', '5', '+', '-', 'e', 'E', ' ', '\t', 'ą', '\u0000']) {
+      assert.throws(() => numvox.words('1', { separator }), RangeError, JSON.stringify(separator));
+    }
+  });
+
+  it('choices() gives the core tables, the default first', () => {
+    const { style, grosze, currency } = numvox.choices();
+    assert.deepEqual(style.map((c) => c.name).slice(0, 2), ['classic', 'standard']);
+    assert.deepEqual(grosze.map((c) => c.name), ['digits', 'words']);
+    assert.equal(currency[0].name, 'PLN');
+    for (const choice of [...style, ...grosze, ...currency]) assert.ok(choice.summary.length > 0);
+    assert.ok(Object.isFrozen(style) && Object.isFrozen(style[0]));
+  });
+
+  it("the declarations' names are those of the core", async () => {
+    const declarations = await readFile(join(PACKAGE, 'numvox.d.ts'), 'utf8');
+    const literals = (type) => [...declarations.match(new RegExp(`export type ${type} = ([^;]+);`))[1].matchAll(/'([^']+)'/g)].map((m) => m[1]);
+    const { style, grosze, currency } = numvox.choices();
+    assert.deepEqual(literals('Style'), style.map((c) => c.name));
+    assert.deepEqual(literals('Grosze'), grosze.map((c) => c.name));
+    assert.deepEqual(literals('Currency'), currency.map((c) => c.name));
+  });
+});
+
+describe('loading', () => {
+  // Each import with its own query is a module of its own, not yet loaded.
+  const fresh = (tag) => import(`${pathToFileURL(join(PACKAGE, 'numvox.js'))}?${tag}`);
+
+  it('asks for init() before the first call', async () => {
+    const module = await fresh('unloaded');
+    assert.throws(() => module.words('1'), /await init\(\)/);
+  });
+
+  it('takes the module as a URL, bytes or a compiled module', async () => {
+    const bytes = await readFile(join(PACKAGE, 'numvox.wasm'));
+    const sources = { url: pathToFileURL(join(PACKAGE, 'numvox.wasm')), bytes, module: new WebAssembly.Module(bytes) };
+    for (const [tag, source] of Object.entries(sources)) {
+      const module = await fresh(tag);
+      await module.init(source);
+      await module.init(); // once loaded, it stays
+      assert.equal(module.words('2,22', { separator: ',' }), 'dwa złote 22/100', tag);
+    }
+  });
+
+  it('needs nothing of its host but three WASI calls of the runtime error path', async () => {
+    const compiled = new WebAssembly.Module(await readFile(join(PACKAGE, 'numvox.wasm')));
+    for (const { module } of WebAssembly.Module.imports(compiled)) assert.equal(module, 'wasi_snapshot_preview1');
+  });
+
+  it('tells the core version', () => {
+    assert.match(numvox.version(), /^\d+\.\d+\.\d+$/);
+  });
+});

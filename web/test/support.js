@@ -1,0 +1,39 @@
+// Where the tests find what ./dev build made, and the package installed from
+// its tarball as a user installs it.
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { mkdtemp, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+export const BUILD = resolve(process.env.NUMVOX_BUILD ?? new URL('../../build', import.meta.url).pathname);
+const WEB = join(BUILD, 'wasm', 'web');
+export const PACKAGE = join(WEB, 'package');
+export const SITE = join(WEB, 'site');
+export const CLI = join(BUILD, 'native', 'cli', 'numvox-words');
+
+export function tarball() {
+  const { version } = JSON.parse(readFileSync(join(PACKAGE, 'package.json'), 'utf8'));
+  return join(WEB, `numvox-${version}.tgz`);
+}
+
+// The staged package, the files the tarball holds, loaded and initialised.
+export async function loadPackage() {
+  const numvox = await import(pathToFileURL(join(PACKAGE, 'numvox.js')));
+  await numvox.init();
+  return numvox;
+}
+
+// A scratch project with the tarball installed: offline, no scripts, and a
+// registry that cannot answer, so that nothing comes from the network.
+export async function installTarball() {
+  const folder = await mkdtemp(join(tmpdir(), 'numvox-user-'));
+  await writeFile(join(folder, 'package.json'), JSON.stringify({ name: 'scratch', private: true, type: 'module' }));
+  execFileSync('npm', ['install', '--offline', '--ignore-scripts', '--no-audit', '--no-fund', '--loglevel=error', tarball()], {
+    cwd: folder,
+    env: { ...process.env, npm_config_registry: 'http://127.0.0.1:9/' },
+    stdio: ['ignore', 'pipe', 'pipe'],
+  });
+  return folder;
+}
