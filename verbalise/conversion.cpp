@@ -12,11 +12,13 @@ constexpr int kGroupedDigits = 12;
 
 // Writes the words of the integer part, highest group first, then the
 // subunits: as the tail "NN/100", or in words agreeing with their number.
-// For an amount that IsWithinWordRange accepts and a style that writes the
-// currency; returns the end. Internal and called once, so that a program
-// with fixed choices (the window) gets it compiled for them alone.
-char* WriteWording(char* out, const TNormalisedAmount& amount, TWordingStyle styleIndex, TCurrencyIndex currencyIndex,
-                   TGroszeForm grosze) {
+// Into a TByteSink or TWordPieces; for an amount that IsWithinWordRange
+// accepts and a style that writes the currency. Internal and called once a
+// sink, so that a program with fixed choices (the window) gets it compiled for
+// them alone.
+template <class Sink>
+void WriteWording(Sink& sink, const TNormalisedAmount& amount, TWordingStyle styleIndex, TCurrencyIndex currencyIndex,
+                  TGroszeForm grosze) {
   const TWordingStyleEntry& style = kWordingStyles[styleIndex];
   const TCurrency& currency = kCurrencies[currencyIndex];
   const int f = amount.IntegerDigitCount;
@@ -29,26 +31,67 @@ char* WriteWording(char* out, const TNormalisedAmount& amount, TWordingStyle sty
   const char* const digits = padded + f;
   for (int magnitude = (grouped - 1) / 3; magnitude > 0; --magnitude) {
     const char* group = digits + kGroupedDigits - 3 - 3 * magnitude;
-    out = WriteGroupWords(out, style.Groups, static_cast<TGroupMagnitude>(magnitude), group[0] - '0', group[1] - '0',
-                          group[2] - '0', f);
+    PutGroupWords(sink, style.Groups, static_cast<TGroupMagnitude>(magnitude), group[0] - '0', group[1] - '0',
+                  group[2] - '0', f);
   }
   const char* units = digits + kGroupedDigits - 3;
-  out = WriteUnitGroupWords(out, style.UnitGroups[currencyIndex], units[0] - '0', units[1] - '0', units[2] - '0', f);
+  PutUnitGroupWords(sink, style.UnitGroups[currencyIndex], units[0] - '0', units[1] - '0', units[2] - '0', f);
+  const auto tu = static_cast<std::size_t>((amount.Grosze[0] - '0') * 10 + amount.Grosze[1] - '0');
   if (grosze == gfWords) {
     const TSubunitWords& words = kSubunitWords[currency.Subunit.Gender];
-    const int tu = (amount.Grosze[0] - '0') * 10 + amount.Grosze[1] - '0';
-    out = PutWords(out, words.Numerals[tu]);
-    return PutWords(out, currency.Subunit.Forms[words.Forms[tu]]) - 1;  // the last word ends the text
+    sink.Put(words.Numerals[tu]);
+    sink.Put(currency.Subunit.Forms[words.Forms[tu]]);
+    sink.DropLastByte();  // the space: the last word ends the text
+    return;
   }
-  std::memcpy(out, amount.GroszeTail.data(), amount.GroszeTail.size());
-  return out + amount.GroszeTail.size();
+  sink.Put(kGroszeTails[tu]);
 }
 
-// The words of a normalised amount within the word range.
+// Normalises the text into conversion.Amount; whether it is within the word
+// range, with the outcome set where it is not.
+[[gnu::always_inline]] inline bool NormaliseText(const char* first, const char* last, TConversion& conversion,
+                                                 char separator) {
+  const std::string_view text(first, static_cast<std::size_t>(last - first));
+  if (NormalisePlainAmount(text, separator, conversion.Amount)) {
+    // A plain amount has twelve digits at most: only a sign can put it out of range.
+    if (conversion.Amount.NormalisedText[0] != '-') return true;
+    conversion.Outcome = TConversionOutcome::coOutOfRange;
+    return false;
+  }
+  if (!TryNormaliseAmount(text, separator, conversion.Amount)) {
+    conversion.Outcome = TConversionOutcome::coInvalid;
+    return false;
+  }
+  if (IsWithinWordRange(conversion.Amount)) return true;
+  conversion.Outcome = TConversionOutcome::coOutOfRange;
+  return false;
+}
+
+// The same for a double.
+[[gnu::always_inline]] inline bool NormaliseDouble(double value, TConversion& conversion, char separator) {
+  if (!std::isfinite(value)) {
+    conversion.Outcome = TConversionOutcome::coInvalid;
+    return false;
+  }
+  NormaliseValue(value, separator, conversion.Amount);
+  if (IsWithinWordRange(conversion.Amount)) return true;
+  conversion.Outcome = TConversionOutcome::coOutOfRange;
+  return false;
+}
+
+// The words of a normalised amount within the word range, as bytes.
 TConversionOutcome Words(TConversion& conversion, TWordingStyle style, TGroszeForm grosze, TCurrencyIndex currency) {
   TWording& wording = conversion.Wording;
-  wording.Length =
-      static_cast<std::size_t>(WriteWording(wording.Text, conversion.Amount, style, currency, grosze) - wording.Text);
+  TByteSink sink{wording.Text};
+  WriteWording(sink, conversion.Amount, style, currency, grosze);
+  wording.Length = static_cast<std::size_t>(sink.Out - wording.Text);
+  return conversion.Outcome = TConversionOutcome::coConverted;
+}
+
+// Or as pieces.
+TConversionOutcome Pieces(TConversion& conversion, TWordPieces& pieces, const TConversionOptions& options) {
+  pieces.Count = 0;
+  WriteWording(pieces, conversion.Amount, options.Style, options.Currency, options.Grosze);
   return conversion.Outcome = TConversionOutcome::coConverted;
 }
 
@@ -91,27 +134,32 @@ namespace door_detail {
 TConversionOutcome ConvertText(const char* first, const char* last, TConversion& conversion, char separator,
                                TWordingStyle style, TGroszeForm grosze, TCurrencyIndex currency) {
   assert(ChoicesUsable({separator, style, grosze, currency}));
-  const std::string_view text(first, static_cast<std::size_t>(last - first));
-  if (NormalisePlainAmount(text, separator, conversion.Amount)) {
-    // A plain amount has twelve digits at most: only a sign can put it out of range.
-    if (conversion.Amount.NormalisedText[0] == '-') return conversion.Outcome = TConversionOutcome::coOutOfRange;
-  } else {
-    if (!TryNormaliseAmount(text, separator, conversion.Amount)) return conversion.Outcome = TConversionOutcome::coInvalid;
-    if (!IsWithinWordRange(conversion.Amount)) return conversion.Outcome = TConversionOutcome::coOutOfRange;
-  }
+  if (!NormaliseText(first, last, conversion, separator)) return conversion.Outcome;
   return Words(conversion, style, grosze, currency);
 }
 
 TConversionOutcome ConvertDouble(double value, TConversion& conversion, char separator, TWordingStyle style,
                                  TGroszeForm grosze, TCurrencyIndex currency) {
   assert(ChoicesUsable({separator, style, grosze, currency}));
-  if (!std::isfinite(value)) return conversion.Outcome = TConversionOutcome::coInvalid;
-  NormaliseValue(value, separator, conversion.Amount);
-  if (!IsWithinWordRange(conversion.Amount)) return conversion.Outcome = TConversionOutcome::coOutOfRange;
+  if (!NormaliseDouble(value, conversion, separator)) return conversion.Outcome;
   return Words(conversion, style, grosze, currency);
 }
 
 }  // namespace door_detail
+
+TConversionOutcome ConvertAmountToPieces(const char* first, const char* last, TConversion& conversion,
+                                         TWordPieces& pieces, TConversionOptions options) {
+  assert(ChoicesUsable(options));
+  if (!NormaliseText(first, last, conversion, options.Separator)) return conversion.Outcome;
+  return Pieces(conversion, pieces, options);
+}
+
+TConversionOutcome ConvertValueToPieces(double value, TConversion& conversion, TWordPieces& pieces,
+                                        TConversionOptions options) {
+  assert(ChoicesUsable(options));
+  if (!NormaliseDouble(value, conversion, options.Separator)) return conversion.Outcome;
+  return Pieces(conversion, pieces, options);
+}
 
 std::string OptionsProblem(const TConversionOptions& options) {
   if (!IsSeparator(options.Separator))
