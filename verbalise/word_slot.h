@@ -47,6 +47,7 @@ struct TWordPieces {
 
   template <std::size_t Size>
   void Put(const TWordSlot<Size>& slot) {
+    static_assert(Size >= 8, "slots of eight bytes or more: an address over eight then names one");
     Starts[Count] = slot.Text;
     Lengths[Count++] = slot.Length;
   }

@@ -90,7 +90,9 @@ function bind(exports) {
   const layout = bound.words32.subarray(exports.numvox_web_layout() >> 2);
   const [starts, lengths, count, normalised, pieceText] = layout;
   Object.assign(bound, { starts, lengths, count, normalised, pieceText });
-  bound.pieces = new Map();
+  bound.pieceIds = new Int32Array(1024);
+  bound.pieceTexts = [];
+  bound.pieceLengths = [];
   bound.amount = exports.malloc(AMOUNT_SIZE);
   // The names of the choices, each with its row, from the core's own tables:
   // a kind's first row is its default.
@@ -237,24 +239,40 @@ function convert(bound, amount, separator, style, grosze, currency) {
 
 // The words of the last conversion, joined from the strings of the table
 // slots they are made of (word_pieces.cpp), each decoded the first time the
-// module names it: a slot's address and length are its key.
+// module names it. Slots are eight bytes or more and never overlap, so a
+// slot's address over eight tells it from every other: pieceIds holds, for
+// each, 1 + its number in pieceTexts, whose length is kept beside it (the last
+// slot of a wording is written without its space).
 function wordsOf(bound) {
   const memory = bytes(bound);
-  const { words32, pieces } = bound;
+  const words32 = bound.words32;
   const count = words32[bound.count >> 2];
   const starts = bound.starts >> 2;
   let text = '';
   for (let i = 0; i < count; i++) {
     const start = words32[starts + i];
     const length = memory[bound.lengths + i];
-    const key = start * 64 + length;
-    let piece = pieces.get(key);
-    if (piece === undefined) {
-      const size = bound.exports.numvox_web_piece_text(start, length);
-      piece = decoder.decode(bytes(bound).subarray(bound.pieceText, bound.pieceText + size));
-      pieces.set(key, piece);
-    }
-    text += piece;
+    const slot = start >>> 3;
+    if (slot >= bound.pieceIds.length) growPieceIds(bound, slot);
+    const id = bound.pieceIds[slot] - 1;
+    text += id >= 0 && bound.pieceLengths[id] === length ? bound.pieceTexts[id] : newPiece(bound, slot, start, length);
+  }
+  return text;
+}
+
+function growPieceIds(bound, slot) {
+  const ids = new Int32Array(Math.max(slot + 1, 2 * bound.pieceIds.length));
+  ids.set(bound.pieceIds);
+  bound.pieceIds = ids;
+}
+
+function newPiece(bound, slot, start, length) {
+  const size = bound.exports.numvox_web_piece_text(start, length);
+  const text = decoder.decode(bytes(bound).subarray(bound.pieceText, bound.pieceText + size));
+  if (bound.pieceIds[slot] === 0) {
+    bound.pieceTexts.push(text);
+    bound.pieceLengths.push(length);
+    bound.pieceIds[slot] = bound.pieceTexts.length;
   }
   return text;
 }
