@@ -12,12 +12,12 @@ constexpr int kGroupedDigits = 12;
 
 // Writes the words of the integer part, highest group first, then the
 // subunits: as the tail "NN/100", or in words agreeing with their number.
-// Into a TByteSink or TWordPieces; for an amount that IsWithinWordRange
-// accepts and a style that writes the currency. Internal and called once a
-// sink, so that a program with fixed choices (the window) gets it compiled for
-// them alone.
+// Into a TByteSink or a TPieceSink, which it returns; for an amount that
+// IsWithinWordRange accepts and a style that writes the currency. Internal
+// and called once a sink, so that a program with fixed choices (the window)
+// gets it compiled for them alone.
 template <class Sink>
-void WriteWording(Sink& sink, const TNormalisedAmount& amount, TWordingStyle styleIndex, TCurrencyIndex currencyIndex,
+Sink WriteWording(Sink sink, const TNormalisedAmount& amount, TWordingStyle styleIndex, TCurrencyIndex currencyIndex,
                   TGroszeForm grosze) {
   const TWordingStyleEntry& style = kWordingStyles[styleIndex];
   const TCurrency& currency = kCurrencies[currencyIndex];
@@ -42,9 +42,10 @@ void WriteWording(Sink& sink, const TNormalisedAmount& amount, TWordingStyle sty
     sink.Put(words.Numerals[tu]);
     sink.Put(currency.Subunit.Forms[words.Forms[tu]]);
     sink.DropLastByte();  // the space: the last word ends the text
-    return;
+    return sink;
   }
   sink.Put(kGroszeTails[tu]);
+  return sink;
 }
 
 // Normalises the text into conversion.Amount; whether it is within the word
@@ -82,16 +83,14 @@ void WriteWording(Sink& sink, const TNormalisedAmount& amount, TWordingStyle sty
 // The words of a normalised amount within the word range, as bytes.
 TConversionOutcome Words(TConversion& conversion, TWordingStyle style, TGroszeForm grosze, TCurrencyIndex currency) {
   TWording& wording = conversion.Wording;
-  TByteSink sink{wording.Text};
-  WriteWording(sink, conversion.Amount, style, currency, grosze);
-  wording.Length = static_cast<std::size_t>(sink.Out - wording.Text);
+  const char* end = WriteWording(TByteSink{wording.Text}, conversion.Amount, style, currency, grosze).Out;
+  wording.Length = static_cast<std::size_t>(end - wording.Text);
   return conversion.Outcome = TConversionOutcome::coConverted;
 }
 
 // Or as pieces.
 TConversionOutcome Pieces(TConversion& conversion, TWordPieces& pieces, const TConversionOptions& options) {
-  pieces.Count = 0;
-  WriteWording(pieces, conversion.Amount, options.Style, options.Currency, options.Grosze);
+  pieces.Count = WriteWording(TPieceSink{&pieces}, conversion.Amount, options.Style, options.Currency, options.Grosze).Count;
   return conversion.Outcome = TConversionOutcome::coConverted;
 }
 

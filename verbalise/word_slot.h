@@ -44,12 +44,20 @@ struct TWordPieces {
   const char* Starts[kMaxCount];
   unsigned char Lengths[kMaxCount];
   std::size_t Count = 0;
+};
+
+// Writes into a TWordPieces, which it fills from the start; the count is
+// Count when the writing is done. Passed by value like TByteSink, so that
+// the writer keeps both in registers.
+struct TPieceSink {
+  TWordPieces* Pieces;
+  std::size_t Count = 0;
 
   template <std::size_t Size>
   void Put(const TWordSlot<Size>& slot) {
     static_assert(Size >= 8, "slots of eight bytes or more: an address over eight then names one");
-    Starts[Count] = slot.Text;
-    Lengths[Count++] = slot.Length;
+    Pieces->Starts[Count] = slot.Text;
+    Pieces->Lengths[Count++] = slot.Length;
   }
-  void DropLastByte() { --Lengths[Count - 1]; }
+  void DropLastByte() { --Pieces->Lengths[Count - 1]; }
 };

@@ -77,8 +77,12 @@ TEST(SharedConversions, ThroughTheDoor) {
     TWordPieces pieces;
     EXPECT_EQ(ConvertAmountToPieces(c.Amount.data(), c.Amount.data() + c.Amount.size(), inPieces, pieces, options),
               outcome);
-    if (outcome != TConversionOutcome::coInvalid) EXPECT_EQ(inPieces.Amount.NormalisedText, c.Normalised);
-    if (outcome == TConversionOutcome::coConverted) EXPECT_EQ(Joined(pieces), conversion.Words());
+    if (outcome != TConversionOutcome::coInvalid) {
+      EXPECT_EQ(inPieces.Amount.NormalisedText, c.Normalised);
+    }
+    if (outcome == TConversionOutcome::coConverted) {
+      EXPECT_EQ(Joined(pieces), conversion.Words());
+    }
   }
 }
 
