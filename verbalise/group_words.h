@@ -98,7 +98,7 @@ consteval TUnitGroupWords BuildUnitGroupWords(TGroupRule rule, const TNoun& unit
 // word_slot.h.
 template <class Sink>
 inline void PutGroupWords(Sink& sink, const TGroupWords& words, TGroupMagnitude magnitude, int hundreds, int tens,
-                            int units, int integerDigitCount) {
+                          int units, int integerDigitCount) {
   const int tu = tens * 10 + units;
   if (hundreds == 0 && tu < 2) {
     const bool highest = integerDigitCount <= 3 * magnitude + 3;
@@ -111,7 +111,7 @@ inline void PutGroupWords(Sink& sink, const TGroupWords& words, TGroupMagnitude 
 
 template <class Sink>
 inline void PutUnitGroupWords(Sink& sink, const TUnitGroupWords& words, int hundreds, int tens, int units,
-                                int integerDigitCount) {
+                              int integerDigitCount) {
   const int tu = tens * 10 + units;
   if (hundreds == 0 && tu < 2) {
     sink.Put(words.Leading[integerDigitCount <= 3][units]);
