@@ -72,6 +72,19 @@ inline constexpr TGroszeFormEntry kGroszeForms[] = {
 static_assert(std::string_view(kGroszeForms[gfDigits].Name) == "digits");
 static_assert(std::string_view(kGroszeForms[gfWords].Name) == "words");
 
+// The grosze as digits, "00/100" to "99/100": a slot each, like every other
+// piece of a wording.
+using TGroszeTailSlot = TWordSlot<8>;
+inline constexpr auto kGroszeTails = [] {
+  std::array<TGroszeTailSlot, 100> slots{};
+  for (int tu = 0; tu < 100; ++tu) {
+    const char digits[] = {static_cast<char>('0' + tu / 10), static_cast<char>('0' + tu % 10)};
+    slots[static_cast<std::size_t>(tu)].Append({digits, 2});
+    slots[static_cast<std::size_t>(tu)].Append("/100");
+  }
+  return slots;
+}();
+
 // Four groups of a hundreds word and the rest, then the subunits: a bound on
 // every wording, whatever the tables hold.
 inline constexpr std::size_t kMaxWordingLength =
