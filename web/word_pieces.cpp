@@ -22,7 +22,7 @@ struct TResult {
   char Normalised[NUMVOX_NORMALISED_SIZE];
   char PieceText[cp1250::Utf8Capacity(sizeof(TGroupSlot))];  // numvox_web_piece_text's
 };
-static_assert(sizeof(TGroupSlot) >= sizeof(TSubunitWords::Numerals[0]) && sizeof(TGroupSlot) >= sizeof(TNounSlot));
+static_assert(sizeof(TGroupSlot) >= sizeof(TSubunitWords::Words[0]) && sizeof(TGroupSlot) >= sizeof(TGroszeTailSlot));
 
 // One conversion at a time: JavaScript calls the module from one thread.
 TResult result;
