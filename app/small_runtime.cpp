@@ -1,77 +1,24 @@
-// Two pieces of the static C++ runtime replaced by smaller ones of our own.
-// Statically linked, the library's own pieces are left out because these
-// symbols are already defined; should the library ever need another symbol
-// from the same place, the link fails on a duplicate definition instead of
-// quietly taking both.
+// The C++ runtime's default terminate handler, replaced by a smaller one of
+// our own in numvox.exe and in every program built as it is. Statically
+// linked, the library's own handler is left out because this symbol is
+// already defined; should the library ever need another symbol from the same
+// place, the link fails on a duplicate definition instead of quietly taking
+// both. Everything else, the exceptions the library throws among it, is the
+// library's own: a failed at() or substr() throws std::out_of_range.
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <new>
-#include <string>
 #include <typeinfo>
 
 #include <cxxabi.h>
 
-namespace {
-
-// What the library's checks throw (std::string's length and position checks,
-// mostly). The library's own classes carry reference-counted strings whose
-// code weighs about 50 KB here. Handlers catch std::exception and show
-// what(), which reads as it would with the library's classes.
-class TLibraryError : public std::exception {
- public:
-  explicit TLibraryError(std::string message) : FMessage(std::move(message)) {}
-  const char* what() const noexcept override { return FMessage.c_str(); }
-
- private:
-  std::string FMessage;
-};
-
-}  // namespace
-
-namespace std {
-
-void __throw_bad_exception() { throw bad_exception(); }
-void __throw_bad_alloc() { throw bad_alloc(); }
-void __throw_bad_array_new_length() { throw bad_array_new_length(); }
-void __throw_bad_cast() { throw bad_cast(); }
-void __throw_bad_typeid() { throw bad_typeid(); }
-void __throw_logic_error(const char* message) { throw TLibraryError(message); }
-void __throw_domain_error(const char* message) { throw TLibraryError(message); }
-void __throw_invalid_argument(const char* message) { throw TLibraryError(message); }
-void __throw_length_error(const char* message) { throw TLibraryError(message); }
-void __throw_out_of_range(const char* message) { throw TLibraryError(message); }
-void __throw_runtime_error(const char* message) { throw TLibraryError(message); }
-void __throw_range_error(const char* message) { throw TLibraryError(message); }
-void __throw_overflow_error(const char* message) { throw TLibraryError(message); }
-void __throw_underflow_error(const char* message) { throw TLibraryError(message); }
-
-// The library formats these messages with %s, %zu and %% only.
-void __throw_out_of_range_fmt(const char* format, ...) {
-  std::string message;
-  va_list arguments;
-  va_start(arguments, format);
-  for (const char* p = format; *p; ++p) {
-    if (p[0] == '%' && p[1] == 's') {
-      message += va_arg(arguments, const char*);
-      ++p;
-    } else if (p[0] == '%' && p[1] == 'z' && p[2] == 'u') {
-      message += std::to_string(va_arg(arguments, std::size_t));
-      p += 2;
-    } else if (p[0] == '%' && p[1] == '%') {
-      message += '%';
-      ++p;
-    } else {
-      message += *p;
-    }
-  }
-  va_end(arguments);
-  throw TLibraryError(std::move(message));
-}
-
-}  // namespace std
+// Written for the runtime of GCC 12 (MinGW-w64, Win32 thread model), whose
+// handler is alone in its part of the static library. Another compiler's
+// runtime may be laid out otherwise, or name its handler otherwise.
+#if !defined(__GNUC__) || defined(__clang__) || __GNUC__ != 12 || !defined(_GLIBCXX_RELEASE) || _GLIBCXX_RELEASE != 12
+#error "app/small_runtime.cpp replaces the terminate handler of GCC 12's libstdc++. Check that this compiler's library still defines __gnu_cxx::__verbose_terminate_handler alone in its own object, then update this check."
+#endif
 
 namespace __gnu_cxx {
 

@@ -1,13 +1,4 @@
-set(CMAKE_SYSTEM_NAME Windows)
+# The product's twin: the same build for x86-64 Windows, which wine64 runs
+# here (cmake/mingw.cmake).
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
-# The POSIX thread model: the GUI tests run threads of their own (std::thread,
-# std::mutex), which GCC 12's Win32 thread model does not offer.
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-# One self-contained executable: no libstdc++, libgcc or winpthread DLLs beside it.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+include(${CMAKE_CURRENT_LIST_DIR}/mingw.cmake)

@@ -1,7 +1,11 @@
 // The yardstick of the start-up benchmark: the least a Win32 program does to
-// show a window of the main window's size. Closing it ends the program.
+// show a window of the main window's size with the common controls that
+// numvox.exe loads (version 6, through the same manifest, and the same
+// InitCommonControlsEx call). Closing it ends the program.
 
 #include <windows.h>
+
+#include <commctrl.h>
 
 namespace {
 
@@ -16,6 +20,9 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int show) {
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&controls);
+
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = WindowProcedure;

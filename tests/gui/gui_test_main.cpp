@@ -6,83 +6,91 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 #include <string>
-#include <thread>
 
 #include "gui_test_support.h"
+#include "test_thread.h"
 #include "vcl/application.h"
 
 namespace {
 
 class TWatchdog : public testing::EmptyTestEventListener {
  public:
-  explicit TWatchdog(std::chrono::seconds limit) : FLimit(limit), FThread([this] { Watch(); }) {}
+  explicit TWatchdog(DWORD limitSeconds)
+      : FLimitSeconds(limitSeconds), FWake(CreateEventW(nullptr, FALSE, FALSE, nullptr)), FThread([this] { Watch(); }) {}
   ~TWatchdog() override {
     {
-      std::lock_guard lock(FMutex);
+      TLockGuard lock(FLock);
       FStopping = true;
     }
-    FWake.notify_all();
-    FThread.join();
+    SetEvent(FWake);
+    FThread.Join();
+    CloseHandle(FWake);
   }
 
   void OnTestStart(const testing::TestInfo& test) override {
-    std::lock_guard lock(FMutex);
-    FTest = std::string(test.test_suite_name()) + "." + test.name();
-    FDeadline = std::chrono::steady_clock::now() + FLimit;
-    FArmed = true;
-    FWake.notify_all();
+    {
+      TLockGuard lock(FLock);
+      FTest = std::string(test.test_suite_name()) + "." + test.name();
+      FDeadline = GetTickCount64() + FLimitSeconds * 1000ull;
+      FArmed = true;
+    }
+    SetEvent(FWake);
   }
 
   void OnTestEnd(const testing::TestInfo&) override {
-    std::lock_guard lock(FMutex);
+    TLockGuard lock(FLock);
     FArmed = false;
   }
 
  private:
   void Watch() {
-    std::unique_lock lock(FMutex);
-    while (!FStopping) {
-      if (!FArmed) {
-        FWake.wait(lock);
-        continue;
+    for (;;) {
+      DWORD wait = INFINITE;
+      {
+        TLockGuard lock(FLock);
+        if (FStopping) return;
+        if (FArmed) {
+          const ULONGLONG now = GetTickCount64();
+          if (now >= FDeadline) Expire();
+          wait = static_cast<DWORD>(FDeadline - now);
+        }
       }
-      if (FWake.wait_until(lock, FDeadline) == std::cv_status::timeout && FArmed &&
-          std::chrono::steady_clock::now() >= FDeadline) {
-        const std::string dialogs = DescribeOpenDialogs();
-        std::fprintf(stderr, "\nWATCHDOG: %s did not finish within %lld s; %s\n", FTest.c_str(),
-                     static_cast<long long>(FLimit.count()),
-                     dialogs.empty() ? "no dialog is open" : ("open dialogs: " + dialogs).c_str());
-        std::fflush(stderr);
-        std::fflush(stdout);
-        TerminateProcess(GetCurrentProcess(), 3);
-      }
+      WaitForSingleObject(FWake, wait);
     }
   }
 
-  const std::chrono::seconds FLimit;
-  std::mutex FMutex;
-  std::condition_variable FWake;
+  [[noreturn]] void Expire() {
+    const std::string dialogs = DescribeOpenDialogs();
+    std::fprintf(stderr, "\nWATCHDOG: %s did not finish within %lu s; %s\n", FTest.c_str(),
+                 static_cast<unsigned long>(FLimitSeconds),
+                 dialogs.empty() ? "no dialog is open" : ("open dialogs: " + dialogs).c_str());
+    std::fflush(stderr);
+    std::fflush(stdout);
+    TerminateProcess(GetCurrentProcess(), 3);
+    for (;;) Sleep(INFINITE);
+  }
+
+  const DWORD FLimitSeconds;
+  SRWLOCK FLock = SRWLOCK_INIT;
+  HANDLE FWake;
   std::string FTest;
-  std::chrono::steady_clock::time_point FDeadline;
+  ULONGLONG FDeadline = 0;
   bool FArmed = false;
   bool FStopping = false;
-  std::thread FThread;
+  TTestThread FThread;  // last: it starts watching once the rest is set up
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  long seconds = 60;
-  if (const char* limit = std::getenv("NUMVOX_WATCHDOG_SECONDS")) seconds = std::strtol(limit, nullptr, 10);
+  unsigned long seconds = 60;
+  if (const char* limit = std::getenv("NUMVOX_WATCHDOG_SECONDS")) seconds = std::strtoul(limit, nullptr, 10);
   testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
-  auto* watchdog = new TWatchdog(std::chrono::seconds(seconds));
+  auto* watchdog = new TWatchdog(seconds);
   listeners.Append(watchdog);
   const int result = RUN_ALL_TESTS();
   delete listeners.Release(watchdog);

@@ -213,14 +213,15 @@ void CALLBACK ChooseFirstMenuItem(HWND, UINT, UINT_PTR timer, DWORD) {
 }
 
 TClipboardHolder::TClipboardHolder(std::chrono::milliseconds holdFor)
-    : FOpened(CreateEventW(nullptr, TRUE, FALSE, nullptr)), FRelease(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
-  FThread = std::thread([this, holdFor] {
-    const bool opened = OpenClipboard(nullptr) != FALSE;
-    SetEvent(FOpened);
-    if (!opened) return;
-    WaitForSingleObject(FRelease, static_cast<DWORD>(holdFor.count()));
-    CloseClipboard();
-  });
+    : FOpened(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+      FRelease(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+      FThread([this, holdFor] {
+        const bool opened = OpenClipboard(nullptr) != FALSE;
+        SetEvent(FOpened);
+        if (!opened) return;
+        WaitForSingleObject(FRelease, static_cast<DWORD>(holdFor.count()));
+        CloseClipboard();
+      }) {
   WaitForSingleObject(FOpened, INFINITE);
 }
 
@@ -232,7 +233,7 @@ TClipboardHolder::~TClipboardHolder() {
 
 void TClipboardHolder::Release() {
   SetEvent(FRelease);
-  if (FThread.joinable()) FThread.join();
+  FThread.Join();
 }
 
 std::wstring ClipboardUnicode() {

@@ -7,8 +7,9 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
+
+#include "test_thread.h"
 
 // Dispatches the thread's messages (through the application, as Run would)
 // until none has arrived for `quiet`, or `limit` has passed.
@@ -84,5 +85,5 @@ class TClipboardHolder {
  private:
   HANDLE FOpened;
   HANDLE FRelease;
-  std::thread FThread;
+  TTestThread FThread;
 };

@@ -408,4 +408,21 @@ TEST_F(MainWindow, ExceptionFromAHandlerReachesTheReport) {
   EXPECT_EQ(Utf8(Form1->Edit2->Text()), "dwa złote 00/100");
 }
 
+// A failed check of the C++ runtime inside a handler: the runtime's own
+// exception, with its message, reaches the report, and the program goes on.
+TEST_F(MainWindow, RuntimeErrorInAHandlerReachesTheReport) {
+  Form1->Image3->OnClick = [](TObject*) { (void)std::string("Numvox").substr(7); };
+  TMessageBoxCatcher boxes;
+  ClickAt(ScreenPoint(Form1->Image3, 10, 10));
+  PumpMessages();
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].Caption, "Numvox");
+  EXPECT_EQ(boxes.Boxes()[0].Text, "basic_string::substr: __pos (which is 7) > this->size() (which is 6)");
+  EXPECT_TRUE(boxes.Boxes()[0].StopIcon);
+  Form1->Edit1->SetText("2");
+  Form1->Edit2->SetFocus();
+  PumpMessages();
+  EXPECT_EQ(Utf8(Form1->Edit2->Text()), "dwa złote 00/100");
+}
+
 }  // namespace

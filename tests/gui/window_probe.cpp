@@ -1,5 +1,5 @@
 // Reads a running program's window from outside its process, as a screen
-// reader would: window_probe "<window title>" prints the window's rectangle
+// reader would: window_probe "<window title>" prints the shown window's rectangle
 // and the text of each edit field inside it (WM_GETTEXT), in UTF-8:
 //   RECT 370 396 910 627
 //   EDIT 0 1234567890,12
@@ -43,9 +43,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: window_probe \"<window title>\"\n");
     return 2;
   }
+  // Only a window on screen: a form exists hidden, where its layout puts it,
+  // before its first showing centres it.
   const HWND window = FindWindowW(nullptr, Wide(argv[1]).c_str());
-  if (!window) {
-    std::fprintf(stderr, "no window titled %s\n", argv[1]);
+  if (!window || !IsWindowVisible(window)) {
+    std::fprintf(stderr, "no window titled %s on screen\n", argv[1]);
     return 1;
   }
   RECT r;

@@ -1,0 +1,74 @@
+#!/usr/bin/env python3
+"""The README's picture: numvox.exe after a conversion, with its about window
+beside it, taken from the running program on a virtual screen (./dev
+screenshot runs it, with an Xvfb whose root window is white).
+
+Usage: screenshot.py --wine-run WINE_RUN --exe NUMVOX_EXE --probe WINDOW_PROBE --screenshot OUT.png"""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "gui"))
+from e2e_support import (PALE_YELLOW, YELLOW, close_with_button, near, parse_arguments, pixel, probe,  # noqa: E402
+                         screen, start, stop, wait_for, window_rect, xdotool)
+
+MAIN_TITLE = "Numvox v1.1"
+ABOUT_TITLE = "o programie"
+AMOUNT = "1234,56"
+MARGIN = 12  # white, around each window
+GAP = 24  # between the two
+
+
+def crop(rect, path):
+    """The window's rectangle of the screen, in a white margin."""
+    left, top, right, bottom = rect
+    subprocess.run(["import", "-window", "root", "-crop", f"{right - left}x{bottom - top}+{left}+{top}", "+repage",
+                    path], check=True, timeout=60)
+    subprocess.run(["convert", path, "-bordercolor", "white", "-border", str(MARGIN), path], check=True, timeout=60)
+
+
+def main():
+    args = parse_arguments()
+    program = start(args)
+    with tempfile.TemporaryDirectory() as scratch:
+        main_shot, about_shot = os.path.join(scratch, "main.png"), os.path.join(scratch, "about.png")
+        try:
+            rect = wait_for("the main window's showing", lambda: window_rect(args, MAIN_TITLE), program, 90)
+            left, top = rect[0], rect[1]
+            wait_for("the ellipse's painting", lambda: near(pixel(screen(), left + 40, top + 128), PALE_YELLOW),
+                     program, 30)
+            xdotool("mousemove", str(left + 270), str(top + 61), "click", "1")
+            xdotool("type", "--delay", "40", AMOUNT)
+            # Enter converts and leaves the caret in the amount field.
+            xdotool("key", "Return")
+
+            def converted():
+                found = probe(args, MAIN_TITLE)
+                return found and any(read_only and text for read_only, text in found[1])
+
+            wait_for("the conversion", converted, program, 20)
+            # The pointer off the window, so that no hint shows.
+            xdotool("mousemove", "5", "5")
+            crop(rect, main_shot)
+
+            xdotool("mousemove", str(left + 474), str(top + 13), "click", "1")
+            about = wait_for("the about window's showing", lambda: window_rect(args, ABOUT_TITLE), program, 30)
+            xdotool("mousemove", str(about[0] + 20), str(about[1] + 100))
+            wait_for("the about window's painting",
+                     lambda: near(pixel(screen(), about[0] + 20, about[1] + 100), YELLOW), program, 30)
+            crop(about, about_shot)
+            xdotool("mousemove", str(about[0] + 191), str(about[1] + 28), "click", "1")
+            wait_for("the about window's closing", lambda: window_rect(args, ABOUT_TITLE) is None, program, 30)
+            close_with_button(program, left + 522, top + 13)
+        finally:
+            stop(program)
+        subprocess.run(["convert", "-background", "white", "-gravity", "center", main_shot,
+                        "(", "-size", f"{GAP}x1", "xc:white", ")", about_shot, "+append", "-strip", args.screenshot],
+                       check=True, timeout=60)
+    print("screenshot:", args.screenshot)
+
+
+if __name__ == "__main__":
+    main()
