@@ -10,6 +10,15 @@ namespace {
 // The groups read the last twelve characters of the integer part at most.
 constexpr int kGroupedDigits = 12;
 
+// The grosze as digits: as bytes the amount's own tail, as a piece the slot
+// of a table, which a program that writes no pieces then does not carry.
+void PutGroszeTail(TByteSink& sink, const TNormalisedAmount& amount, std::size_t) {
+  std::memcpy(sink.Out, amount.GroszeTail.data(), amount.GroszeTail.size());
+  sink.Out += amount.GroszeTail.size();
+}
+
+void PutGroszeTail(TPieceSink& sink, const TNormalisedAmount&, std::size_t tu) { sink.Put(kGroszeTails[tu]); }
+
 // Writes the words of the integer part, highest group first, then the
 // subunits: as the tail "NN/100", or in words agreeing with their number.
 // Into a TByteSink or a TPieceSink, which it returns; for an amount that
@@ -44,7 +53,7 @@ Sink WriteWording(Sink sink, const TNormalisedAmount& amount, TWordingStyle styl
     sink.DropLastByte();  // the space: the last word ends the text
     return sink;
   }
-  sink.Put(kGroszeTails[tu]);
+  PutGroszeTail(sink, amount, tu);
   return sink;
 }
 
