@@ -34,7 +34,6 @@ template <class Sink>
 Sink WriteWording(Sink sink, const TNormalisedAmount& amount, TWordingStyle styleIndex, TCurrencyIndex currencyIndex,
                   TGroszeForm grosze) {
   const TWordingStyleEntry& style = kWordingStyles[styleIndex];
-  const TCurrency& currency = kCurrencies[currencyIndex];
   const int f = amount.IntegerDigitCount;
   const int grouped = f < kGroupedDigits ? f : kGroupedDigits;
   // Leading zeros in front, so that every group has three digits; the last
@@ -51,11 +50,7 @@ Sink WriteWording(Sink sink, const TNormalisedAmount& amount, TWordingStyle styl
   const char* units = digits + kGroupedDigits - 3;
   PutUnitGroupWords(sink, style.UnitGroups[currencyIndex], units[0] - '0', units[1] - '0', units[2] - '0', f);
   if (grosze == gfWords) {
-    const TSubunitWords& words = kSubunitWords[currency.Subunit.Gender];
-    const std::size_t tu = GroszeNumber(amount);
-    sink.Put(words.Numerals[tu]);
-    sink.Put(currency.Subunit.Forms[words.Forms[tu]]);
-    sink.DropLastByte();  // the space: the last word ends the text
+    sink.Put(kSubunitWords[currencyIndex].Words[GroszeNumber(amount)]);
     return sink;
   }
   PutGroszeTail(sink, amount);
@@ -73,10 +68,13 @@ Sink WriteWording(Sink sink, const TNormalisedAmount& amount, TWordingStyle styl
     conversion.Outcome = TConversionOutcome::coOutOfRange;
     return false;
   }
-  if (!TryNormaliseAmount(text, separator, conversion.Amount)) {
+  // The exact way, TryNormaliseAmount's but for the short way just tried.
+  double value = 0.0;
+  if (!TryParseAmount(text, separator, value)) {
     conversion.Outcome = TConversionOutcome::coInvalid;
     return false;
   }
+  NormaliseValue(value, separator, conversion.Amount);
   if (IsWithinWordRange(conversion.Amount)) return true;
   conversion.Outcome = TConversionOutcome::coOutOfRange;
   return false;
@@ -183,8 +181,10 @@ std::string OptionsProblem(const TConversionOptions& options) {
     return "no such choice";
   const TWordingStyleEntry& style = kWordingStyles[options.Style];
   std::string written;
-  for (std::size_t c = 0; c < style.UnitGroups.size(); ++c) written += (c == 0 ? "" : ", ") + std::string(kCurrencies[c].Name);
-  return std::string("the ") + style.Name + " style writes " + written + " only, not " + kCurrencies[options.Currency].Name;
+  for (std::size_t c = 0; c < style.UnitGroups.size(); ++c)
+    written += (c == 0 ? "" : ", ") + std::string(kCurrencies[c].Name);
+  return std::string("the ") + style.Name + " style writes " + written + " only, not " +
+         kCurrencies[options.Currency].Name;
 }
 
 const char* ChoiceName(TChoiceKind kind, std::size_t index) { return Choice(kind, index).Name; }

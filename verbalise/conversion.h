@@ -83,7 +83,8 @@ TConversionOutcome ConvertValueToPieces(double value, TConversion& conversion, T
 // index names a row, and the style writes the currency.
 constexpr bool ChoicesUsable(const TConversionOptions& options) {
   return options.Style < std::size(kWordingStyles) && options.Grosze < std::size(kGroszeForms) &&
-         options.Currency < std::size(kCurrencies) && StyleWritesCurrency(kWordingStyles[options.Style], options.Currency);
+         options.Currency < std::size(kCurrencies) &&
+         StyleWritesCurrency(kWordingStyles[options.Style], options.Currency);
 }
 
 // Whether the options can be used: their choices, and the separator passes

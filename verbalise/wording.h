@@ -18,18 +18,18 @@ enum TWordingStyle : unsigned char {
   wsStandard,  // grammatical: "jeden złoty", "sto jeden tysięcy", "tysiąc", "zero złotych"
 };
 
-// A number of subunits in words, standing alone: the numeral, then the form of
-// the noun. The same in every style.
+// A number of subunits in words in one currency, standing alone, by tens *
+// 10 + units: the numeral and the noun, the last word without its space. The
+// same in every style: grammatical.
 struct TSubunitWords {
-  TWordSlot<32> Numerals[100];
-  TNounForm Forms[100];
+  TGroupSlot Words[100];
 };
 
 extern const TGroupWords kClassicGroupWords;
 extern const TUnitGroupWords kClassicUnitGroupWords[1];
 extern const TGroupWords kStandardGroupWords;
 extern const std::array<TUnitGroupWords, std::size(kCurrencies)> kStandardUnitGroupWords;
-extern const TSubunitWords kSubunitWords[kGenders];
+extern const std::array<TSubunitWords, std::size(kCurrencies)> kSubunitWords;
 
 struct TWordingStyleEntry {
   const char* Name;     // as the front ends take it
@@ -87,8 +87,8 @@ inline constexpr auto kGroszeTails = [] {
 
 // Four groups of a hundreds word and the rest, then the subunits: a bound on
 // every wording, whatever the tables hold.
-inline constexpr std::size_t kMaxWordingLength = 4 * (sizeof(THundredsSlot) - 1 + sizeof(TGroupSlot) - 1) +
-                                                 sizeof(TSubunitWords::Numerals[0]) - 1 + sizeof(TNounSlot) - 1;
+inline constexpr std::size_t kMaxWordingLength =
+    4 * (sizeof(THundredsSlot) - 1 + sizeof(TGroupSlot) - 1) + sizeof(TGroupSlot) - 1;
 
 // One wording, held in place.
 struct TWording {

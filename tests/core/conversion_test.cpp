@@ -56,7 +56,8 @@ TEST(SharedConversions, ThroughTheDoor) {
     EXPECT_EQ(OptionsProblem(options).empty(), IsUsable(options));
     if (!usable) continue;
     TConversion conversion;
-    const TConversionOutcome outcome = ConvertAmount(c.Amount.data(), c.Amount.data() + c.Amount.size(), conversion, options);
+    const TConversionOutcome outcome =
+        ConvertAmount(c.Amount.data(), c.Amount.data() + c.Amount.size(), conversion, options);
     EXPECT_EQ(OutcomeName(outcome), c.Outcome);
     EXPECT_EQ(conversion.Outcome, outcome);
     if (outcome != TConversionOutcome::coInvalid) {
