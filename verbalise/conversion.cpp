@@ -10,6 +10,20 @@ namespace {
 // The groups read the last twelve characters of the integer part at most.
 constexpr int kGroupedDigits = 12;
 
+// The grosze, 0 to 99.
+std::size_t GroszeNumber(const TNormalisedAmount& amount) {
+  return static_cast<std::size_t>((amount.Grosze[0] - '0') * 10 + amount.Grosze[1] - '0');
+}
+
+// The grosze as digits: as bytes the amount's own tail, as a piece the slot
+// of a table, which a program that writes no pieces then does not carry.
+void PutGroszeTail(TByteSink& sink, const TNormalisedAmount& amount) {
+  std::memcpy(sink.Out, amount.GroszeTail.data(), amount.GroszeTail.size());
+  sink.Out += amount.GroszeTail.size();
+}
+
+void PutGroszeTail(TPieceSink& sink, const TNormalisedAmount& amount) { sink.Put(kGroszeTails[GroszeNumber(amount)]); }
+
 // Writes the words of the integer part, highest group first, then the
 // subunits: as the tail "NN/100", or in words agreeing with their number.
 // Into a TByteSink or a TPieceSink, which it returns; for an amount that
@@ -35,11 +49,11 @@ Sink WriteWording(Sink sink, const TNormalisedAmount& amount, TWordingStyle styl
   }
   const char* units = digits + kGroupedDigits - 3;
   PutUnitGroupWords(sink, style.UnitGroups[currencyIndex], units[0] - '0', units[1] - '0', units[2] - '0', f);
-  const auto tu = static_cast<std::size_t>((amount.Grosze[0] - '0') * 10 + amount.Grosze[1] - '0');
-  if (grosze == gfWords)
-    sink.Put(kSubunitWords[currencyIndex].Words[tu]);
-  else
-    sink.Put(kGroszeTails[tu]);
+  if (grosze == gfWords) {
+    sink.Put(kSubunitWords[currencyIndex].Words[GroszeNumber(amount)]);
+    return sink;
+  }
+  PutGroszeTail(sink, amount);
   return sink;
 }
 

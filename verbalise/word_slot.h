@@ -33,14 +33,13 @@ struct TByteSink {
 
   template <std::size_t Size>
   void Put(const TWordSlot<Size>& slot) { Out = PutWords(Out, slot); }
-  void DropLastByte() { --Out; }
 };
 
 // Or the slots' places: a slot's address names its words for as long as the
 // program runs, so that a front end can keep a text of its own for each and
 // join those in place of decoding bytes (the npm package's loader does).
 struct TWordPieces {
-  static constexpr std::size_t kMaxCount = 10;  // four groups of two slots, then the subunits' two
+  static constexpr std::size_t kMaxCount = 9;  // four groups of two slots, then the subunits
   const char* Starts[kMaxCount];
   unsigned char Lengths[kMaxCount];
   std::size_t Count = 0;
@@ -59,5 +58,4 @@ struct TPieceSink {
     Pieces->Starts[Count] = slot.Text;
     Pieces->Lengths[Count++] = slot.Length;
   }
-  void DropLastByte() { --Pieces->Lengths[Count - 1]; }
 };

@@ -72,8 +72,8 @@ inline constexpr TGroszeFormEntry kGroszeForms[] = {
 static_assert(std::string_view(kGroszeForms[gfDigits].Name) == "digits");
 static_assert(std::string_view(kGroszeForms[gfWords].Name) == "words");
 
-// The grosze as digits, "00/100" to "99/100": a slot each, like every other
-// piece of a wording.
+// The grosze as digits, "00/100" to "99/100", a slot each: a wording written
+// as pieces (TPieceSink) is made of slots alone.
 using TGroszeTailSlot = TWordSlot<8>;
 inline constexpr auto kGroszeTails = [] {
   std::array<TGroszeTailSlot, 100> slots{};

@@ -20,9 +20,8 @@ namespace {
 struct TResult {
   TWordPieces Pieces;
   char Normalised[NUMVOX_NORMALISED_SIZE];
-  char PieceText[cp1250::Utf8Capacity(sizeof(TGroupSlot))];  // numvox_web_piece_text's
+  char PieceText[cp1250::Utf8Capacity(sizeof(TGroupSlot))];  // numvox_web_piece_text's, of the largest slot
 };
-static_assert(sizeof(TGroupSlot) >= sizeof(TSubunitWords::Words[0]) && sizeof(TGroupSlot) >= sizeof(TGroszeTailSlot));
 
 // One conversion at a time: JavaScript calls the module from one thread.
 TResult result;

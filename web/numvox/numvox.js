@@ -92,7 +92,6 @@ function bind(exports) {
   Object.assign(bound, { starts, lengths, count, normalised, pieceText });
   bound.pieceIds = new Int32Array(1024);
   bound.pieceTexts = [];
-  bound.pieceLengths = [];
   bound.amount = exports.malloc(AMOUNT_SIZE);
   // The names of the choices, each with its row, from the core's own tables:
   // a kind's first row is its default.
@@ -241,8 +240,7 @@ function convert(bound, amount, separator, style, grosze, currency) {
 // slots they are made of (word_pieces.cpp), each decoded the first time the
 // module names it. Slots are eight bytes or more and never overlap, so a
 // slot's address over eight tells it from every other: pieceIds holds, for
-// each, 1 + its number in pieceTexts, whose length is kept beside it (the last
-// slot of a wording is written without its space).
+// each, 1 + its number in pieceTexts.
 function wordsOf(bound) {
   const memory = bytes(bound);
   const words32 = bound.words32;
@@ -254,8 +252,8 @@ function wordsOf(bound) {
     const length = memory[bound.lengths + i];
     const slot = start >>> 3;
     if (slot >= bound.pieceIds.length) growPieceIds(bound, slot);
-    const id = bound.pieceIds[slot] - 1;
-    text += id >= 0 && bound.pieceLengths[id] === length ? bound.pieceTexts[id] : newPiece(bound, slot, start, length);
+    const id = bound.pieceIds[slot];
+    text += id !== 0 ? bound.pieceTexts[id - 1] : newPiece(bound, slot, start, length);
   }
   return text;
 }
@@ -269,11 +267,8 @@ function growPieceIds(bound, slot) {
 function newPiece(bound, slot, start, length) {
   const size = bound.exports.numvox_web_piece_text(start, length);
   const text = decoder.decode(bytes(bound).subarray(bound.pieceText, bound.pieceText + size));
-  if (bound.pieceIds[slot] === 0) {
-    bound.pieceTexts.push(text);
-    bound.pieceLengths.push(length);
-    bound.pieceIds[slot] = bound.pieceTexts.length;
-  }
+  bound.pieceTexts.push(text);
+  bound.pieceIds[slot] = bound.pieceTexts.length;
   return text;
 }
 
