@@ -38,7 +38,8 @@ bool TLineReader::Next(std::string_view& line) {
       const char* const scan = FBuffer.data() + FScan;
       const std::size_t left = FEnd - FScan;
       const void* newline = std::memchr(scan, '\n', left);
-      const std::size_t beforeNewline = newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - scan) : left;
+      const std::size_t beforeNewline =
+          newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - scan) : left;
       if (const void* cr = std::memchr(scan, '\r', beforeNewline)) {
         const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(cr) - FBuffer.data());
         line = {FBuffer.data() + FBegin, at - FBegin};

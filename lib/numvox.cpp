@@ -137,7 +137,8 @@ int NUMVOX_CALL numvox_words(const char* amount, size_t amount_length, char sepa
   if ((amount == nullptr && amount_length != 0) || !OptionsFromBits(separator, options, door) ||
       !ValidOutputs(words, capacity, normalised, normalised_capacity))
     return NUMVOX_BAD_ARGUMENT;
-  return ConvertText(amount, amount_length, door, {words, capacity, length, normalised, (options & NUMVOX_CP1250) != 0});
+  return ConvertText(amount, amount_length, door,
+                     {words, capacity, length, normalised, (options & NUMVOX_CP1250) != 0});
 }
 
 int NUMVOX_CALL numvox_words_double(double amount, char separator, unsigned int options, char* words,
@@ -154,7 +155,8 @@ int NUMVOX_CALL numvox_convert(const char* amount, size_t amount_length, char se
                                size_t capacity, size_t* length, char* normalised,
                                size_t normalised_capacity) noexcept {
   TConversionOptions door;
-  if ((amount == nullptr && amount_length != 0) || !OptionsFromNames(separator, style, grosze, currency, encoding, door) ||
+  if ((amount == nullptr && amount_length != 0) ||
+      !OptionsFromNames(separator, style, grosze, currency, encoding, door) ||
       !ValidOutputs(words, capacity, normalised, normalised_capacity))
     return NUMVOX_BAD_ARGUMENT;
   return ConvertText(amount, amount_length, door, {words, capacity, length, normalised, encoding == NUMVOX_CP1250});
@@ -173,8 +175,9 @@ int NUMVOX_CALL numvox_convert_double(double amount, char separator, const char*
 const char* NUMVOX_CALL numvox_message(int status, char separator) noexcept {
   if (!IsSeparator(separator)) return nullptr;
   const auto c = static_cast<unsigned char>(separator);
-  if (status == NUMVOX_INVALID_AMOUNT) return kMessages[static_cast<std::size_t>(TConversionOutcome::coInvalid)][c].data();
-  if (status == NUMVOX_OUT_OF_RANGE) return kMessages[static_cast<std::size_t>(TConversionOutcome::coOutOfRange)][c].data();
+  auto message = [c](TConversionOutcome outcome) { return kMessages[static_cast<std::size_t>(outcome)][c].data(); };
+  if (status == NUMVOX_INVALID_AMOUNT) return message(TConversionOutcome::coInvalid);
+  if (status == NUMVOX_OUT_OF_RANGE) return message(TConversionOutcome::coOutOfRange);
   return nullptr;
 }
 

@@ -411,7 +411,8 @@ bool LoadCodePoints() {
     Py_XDECREF(text);
     return false;
   }
-  for (Py_ssize_t b = 0; b < 256; ++b) CodePoints[static_cast<std::size_t>(b)] = static_cast<Py_UCS2>(PyUnicode_READ_CHAR(text, b));
+  for (Py_ssize_t b = 0; b < 256; ++b)
+    CodePoints[static_cast<std::size_t>(b)] = static_cast<Py_UCS2>(PyUnicode_READ_CHAR(text, b));
   Py_DECREF(text);
   return true;
 }

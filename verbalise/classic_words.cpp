@@ -79,4 +79,5 @@ constexpr void ClassicGroupRule(TGroupSlot& slot, TGroupMagnitude magnitude, con
 }  // namespace
 
 constinit const TGroupWords kClassicGroupWords = BuildGroupWords(ClassicGroupRule, kCurrencies[cuPLN].Unit);
-constinit const TUnitGroupWords kClassicUnitGroupWords[1] = {BuildUnitGroupWords(ClassicGroupRule, kCurrencies[cuPLN].Unit)};
+constinit const TUnitGroupWords kClassicUnitGroupWords[1] = {
+    BuildUnitGroupWords(ClassicGroupRule, kCurrencies[cuPLN].Unit)};

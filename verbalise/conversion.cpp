@@ -10,15 +10,30 @@ namespace {
 // The groups read the last twelve characters of the integer part at most.
 constexpr int kGroupedDigits = 12;
 
+// The grosze, 0 to 99.
+std::size_t GroszeNumber(const TNormalisedAmount& amount) {
+  return static_cast<std::size_t>((amount.Grosze[0] - '0') * 10 + amount.Grosze[1] - '0');
+}
+
+// The grosze as digits: as bytes the amount's own tail, as a piece the slot
+// of a table, which a program that writes no pieces then does not carry.
+void PutGroszeTail(TByteSink& sink, const TNormalisedAmount& amount) {
+  std::memcpy(sink.Out, amount.GroszeTail.data(), amount.GroszeTail.size());
+  sink.Out += amount.GroszeTail.size();
+}
+
+void PutGroszeTail(TPieceSink& sink, const TNormalisedAmount& amount) { sink.Put(kGroszeTails[GroszeNumber(amount)]); }
+
 // Writes the words of the integer part, highest group first, then the
 // subunits: as the tail "NN/100", or in words agreeing with their number.
-// For an amount that IsWithinWordRange accepts and a style that writes the
-// currency; returns the end. Internal and called once, so that a program
-// with fixed choices (the window) gets it compiled for them alone.
-char* WriteWording(char* out, const TNormalisedAmount& amount, TWordingStyle styleIndex, TCurrencyIndex currencyIndex,
-                   TGroszeForm grosze) {
+// Into a TByteSink or a TPieceSink, which it returns; for an amount that
+// IsWithinWordRange accepts and a style that writes the currency. Internal
+// and called once a sink, so that a program with fixed choices (the window)
+// gets it compiled for them alone.
+template <class Sink>
+Sink WriteWording(Sink sink, const TNormalisedAmount& amount, TWordingStyle styleIndex, TCurrencyIndex currencyIndex,
+                  TGroszeForm grosze) {
   const TWordingStyleEntry& style = kWordingStyles[styleIndex];
-  const TCurrency& currency = kCurrencies[currencyIndex];
   const int f = amount.IntegerDigitCount;
   const int grouped = f < kGroupedDigits ? f : kGroupedDigits;
   // Leading zeros in front, so that every group has three digits; the last
@@ -29,26 +44,65 @@ char* WriteWording(char* out, const TNormalisedAmount& amount, TWordingStyle sty
   const char* const digits = padded + f;
   for (int magnitude = (grouped - 1) / 3; magnitude > 0; --magnitude) {
     const char* group = digits + kGroupedDigits - 3 - 3 * magnitude;
-    out = WriteGroupWords(out, style.Groups, static_cast<TGroupMagnitude>(magnitude), group[0] - '0', group[1] - '0',
-                          group[2] - '0', f);
+    PutGroupWords(sink, style.Groups, static_cast<TGroupMagnitude>(magnitude), group[0] - '0', group[1] - '0',
+                  group[2] - '0', f);
   }
   const char* units = digits + kGroupedDigits - 3;
-  out = WriteUnitGroupWords(out, style.UnitGroups[currencyIndex], units[0] - '0', units[1] - '0', units[2] - '0', f);
+  PutUnitGroupWords(sink, style.UnitGroups[currencyIndex], units[0] - '0', units[1] - '0', units[2] - '0', f);
   if (grosze == gfWords) {
-    const TSubunitWords& words = kSubunitWords[currency.Subunit.Gender];
-    const int tu = (amount.Grosze[0] - '0') * 10 + amount.Grosze[1] - '0';
-    out = PutWords(out, words.Numerals[tu]);
-    return PutWords(out, currency.Subunit.Forms[words.Forms[tu]]) - 1;  // the last word ends the text
+    sink.Put(kSubunitWords[currencyIndex].Words[GroszeNumber(amount)]);
+    return sink;
   }
-  std::memcpy(out, amount.GroszeTail.data(), amount.GroszeTail.size());
-  return out + amount.GroszeTail.size();
+  PutGroszeTail(sink, amount);
+  return sink;
 }
 
-// The words of a normalised amount within the word range.
+// Normalises the text into conversion.Amount; whether it is within the word
+// range, with the outcome set where it is not.
+[[gnu::always_inline]] inline bool NormaliseText(const char* first, const char* last, TConversion& conversion,
+                                                 char separator) {
+  const std::string_view text(first, static_cast<std::size_t>(last - first));
+  if (NormalisePlainAmount(text, separator, conversion.Amount)) {
+    // A plain amount has twelve digits at most: only a sign can put it out of range.
+    if (conversion.Amount.NormalisedText[0] != '-') return true;
+    conversion.Outcome = TConversionOutcome::coOutOfRange;
+    return false;
+  }
+  // The exact way, TryNormaliseAmount's but for the short way just tried.
+  double value = 0.0;
+  if (!TryParseAmount(text, separator, value)) {
+    conversion.Outcome = TConversionOutcome::coInvalid;
+    return false;
+  }
+  NormaliseValue(value, separator, conversion.Amount);
+  if (IsWithinWordRange(conversion.Amount)) return true;
+  conversion.Outcome = TConversionOutcome::coOutOfRange;
+  return false;
+}
+
+// The same for a double.
+[[gnu::always_inline]] inline bool NormaliseDouble(double value, TConversion& conversion, char separator) {
+  if (!std::isfinite(value)) {
+    conversion.Outcome = TConversionOutcome::coInvalid;
+    return false;
+  }
+  NormaliseValue(value, separator, conversion.Amount);
+  if (IsWithinWordRange(conversion.Amount)) return true;
+  conversion.Outcome = TConversionOutcome::coOutOfRange;
+  return false;
+}
+
+// The words of a normalised amount within the word range, as bytes.
 TConversionOutcome Words(TConversion& conversion, TWordingStyle style, TGroszeForm grosze, TCurrencyIndex currency) {
   TWording& wording = conversion.Wording;
-  wording.Length =
-      static_cast<std::size_t>(WriteWording(wording.Text, conversion.Amount, style, currency, grosze) - wording.Text);
+  const char* end = WriteWording(TByteSink{wording.Text}, conversion.Amount, style, currency, grosze).Out;
+  wording.Length = static_cast<std::size_t>(end - wording.Text);
+  return conversion.Outcome = TConversionOutcome::coConverted;
+}
+
+// Or as pieces.
+TConversionOutcome Pieces(TConversion& conversion, TWordPieces& pieces, const TConversionOptions& options) {
+  pieces.Count = WriteWording(TPieceSink{&pieces}, conversion.Amount, options.Style, options.Currency, options.Grosze).Count;
   return conversion.Outcome = TConversionOutcome::coConverted;
 }
 
@@ -91,27 +145,32 @@ namespace door_detail {
 TConversionOutcome ConvertText(const char* first, const char* last, TConversion& conversion, char separator,
                                TWordingStyle style, TGroszeForm grosze, TCurrencyIndex currency) {
   assert(ChoicesUsable({separator, style, grosze, currency}));
-  const std::string_view text(first, static_cast<std::size_t>(last - first));
-  if (NormalisePlainAmount(text, separator, conversion.Amount)) {
-    // A plain amount has twelve digits at most: only a sign can put it out of range.
-    if (conversion.Amount.NormalisedText[0] == '-') return conversion.Outcome = TConversionOutcome::coOutOfRange;
-  } else {
-    if (!TryNormaliseAmount(text, separator, conversion.Amount)) return conversion.Outcome = TConversionOutcome::coInvalid;
-    if (!IsWithinWordRange(conversion.Amount)) return conversion.Outcome = TConversionOutcome::coOutOfRange;
-  }
+  if (!NormaliseText(first, last, conversion, separator)) return conversion.Outcome;
   return Words(conversion, style, grosze, currency);
 }
 
 TConversionOutcome ConvertDouble(double value, TConversion& conversion, char separator, TWordingStyle style,
                                  TGroszeForm grosze, TCurrencyIndex currency) {
   assert(ChoicesUsable({separator, style, grosze, currency}));
-  if (!std::isfinite(value)) return conversion.Outcome = TConversionOutcome::coInvalid;
-  NormaliseValue(value, separator, conversion.Amount);
-  if (!IsWithinWordRange(conversion.Amount)) return conversion.Outcome = TConversionOutcome::coOutOfRange;
+  if (!NormaliseDouble(value, conversion, separator)) return conversion.Outcome;
   return Words(conversion, style, grosze, currency);
 }
 
 }  // namespace door_detail
+
+TConversionOutcome ConvertAmountToPieces(const char* first, const char* last, TConversion& conversion,
+                                         TWordPieces& pieces, TConversionOptions options) {
+  assert(ChoicesUsable(options));
+  if (!NormaliseText(first, last, conversion, options.Separator)) return conversion.Outcome;
+  return Pieces(conversion, pieces, options);
+}
+
+TConversionOutcome ConvertValueToPieces(double value, TConversion& conversion, TWordPieces& pieces,
+                                        TConversionOptions options) {
+  assert(ChoicesUsable(options));
+  if (!NormaliseDouble(value, conversion, options.Separator)) return conversion.Outcome;
+  return Pieces(conversion, pieces, options);
+}
 
 std::string OptionsProblem(const TConversionOptions& options) {
   if (!IsSeparator(options.Separator))
@@ -122,8 +181,10 @@ std::string OptionsProblem(const TConversionOptions& options) {
     return "no such choice";
   const TWordingStyleEntry& style = kWordingStyles[options.Style];
   std::string written;
-  for (std::size_t c = 0; c < style.UnitGroups.size(); ++c) written += (c == 0 ? "" : ", ") + std::string(kCurrencies[c].Name);
-  return std::string("the ") + style.Name + " style writes " + written + " only, not " + kCurrencies[options.Currency].Name;
+  for (std::size_t c = 0; c < style.UnitGroups.size(); ++c)
+    written += (c == 0 ? "" : ", ") + std::string(kCurrencies[c].Name);
+  return std::string("the ") + style.Name + " style writes " + written + " only, not " +
+         kCurrencies[options.Currency].Name;
 }
 
 const char* ChoiceName(TChoiceKind kind, std::size_t index) { return Choice(kind, index).Name; }

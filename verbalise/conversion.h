@@ -72,11 +72,19 @@ inline TConversionOutcome ConvertValue(double value, TConversion& conversion, TC
                                     options.Currency);
 }
 
+// The same two, with the words as the table slots they are made of
+// (TWordPieces) in place of bytes: conversion.Wording is left as it was.
+TConversionOutcome ConvertAmountToPieces(const char* first, const char* last, TConversion& conversion,
+                                         TWordPieces& pieces, TConversionOptions options = {});
+TConversionOutcome ConvertValueToPieces(double value, TConversion& conversion, TWordPieces& pieces,
+                                        TConversionOptions options = {});
+
 // Whether the options' choices can be used, whatever the separator: each
 // index names a row, and the style writes the currency.
 constexpr bool ChoicesUsable(const TConversionOptions& options) {
   return options.Style < std::size(kWordingStyles) && options.Grosze < std::size(kGroszeForms) &&
-         options.Currency < std::size(kCurrencies) && StyleWritesCurrency(kWordingStyles[options.Style], options.Currency);
+         options.Currency < std::size(kCurrencies) &&
+         StyleWritesCurrency(kWordingStyles[options.Style], options.Currency);
 }
 
 // Whether the options can be used: their choices, and the separator passes

@@ -94,6 +94,33 @@ consteval TUnitGroupWords BuildUnitGroupWords(TGroupRule rule, const TNoun& unit
   return words;
 }
 
+// WriteGroupWords and WriteUnitGroupWords below, into any sink of
+// word_slot.h.
+template <class Sink>
+inline void PutGroupWords(Sink& sink, const TGroupWords& words, TGroupMagnitude magnitude, int hundreds, int tens,
+                          int units, int integerDigitCount) {
+  const int tu = tens * 10 + units;
+  if (hundreds == 0 && tu < 2) {
+    const bool highest = integerDigitCount <= 3 * magnitude + 3;
+    sink.Put(words.Leading[magnitude - 1][highest][units]);
+    return;
+  }
+  sink.Put(kHundredsSlots[static_cast<std::size_t>(hundreds)]);
+  sink.Put(words.Tail[magnitude - 1][tu]);
+}
+
+template <class Sink>
+inline void PutUnitGroupWords(Sink& sink, const TUnitGroupWords& words, int hundreds, int tens, int units,
+                              int integerDigitCount) {
+  const int tu = tens * 10 + units;
+  if (hundreds == 0 && tu < 2) {
+    sink.Put(words.Leading[integerDigitCount <= 3][units]);
+    return;
+  }
+  sink.Put(kHundredsSlots[static_cast<std::size_t>(hundreds)]);
+  sink.Put(words.Tail[tu]);
+}
+
 // Writes the words of the group h t u (each 0-9) of a higher magnitude at out
 // and returns their end; out needs sizeof(TGroupSlot) bytes of room more than
 // the words take. integerDigitCount (>= 1) is the length of the integer part,
@@ -106,13 +133,9 @@ consteval TUnitGroupWords BuildUnitGroupWords(TGroupRule rule, const TNoun& unit
 //   gmThousands 1 0 1        "sto jeden tysi\xEA" "cy "
 inline char* WriteGroupWords(char* out, const TGroupWords& words, TGroupMagnitude magnitude, int hundreds, int tens,
                              int units, int integerDigitCount) {
-  const int tu = tens * 10 + units;
-  if (hundreds == 0 && tu < 2) {
-    const bool highest = integerDigitCount <= 3 * magnitude + 3;
-    return PutWords(out, words.Leading[magnitude - 1][highest][units]);
-  }
-  out = PutWords(out, kHundredsSlots[static_cast<std::size_t>(hundreds)]);
-  return PutWords(out, words.Tail[magnitude - 1][tu]);
+  TByteSink sink{out};
+  PutGroupWords(sink, words, magnitude, hundreds, tens, units, integerDigitCount);
+  return sink.Out;
 }
 
 // The same for the unit group, in the currency its words were built for. In
@@ -125,8 +148,7 @@ inline char* WriteGroupWords(char* out, const TGroupWords& words, TGroupMagnitud
 //   0 2 2            "dwadzie\x9C" "cia dwa z\xB3ote "   "dwadzie\x9C" "cia dwie korony "
 inline char* WriteUnitGroupWords(char* out, const TUnitGroupWords& words, int hundreds, int tens, int units,
                                  int integerDigitCount) {
-  const int tu = tens * 10 + units;
-  if (hundreds == 0 && tu < 2) return PutWords(out, words.Leading[integerDigitCount <= 3][units]);
-  out = PutWords(out, kHundredsSlots[static_cast<std::size_t>(hundreds)]);
-  return PutWords(out, words.Tail[tu]);
+  TByteSink sink{out};
+  PutUnitGroupWords(sink, words, hundreds, tens, units, integerDigitCount);
+  return sink.Out;
 }

@@ -55,16 +55,19 @@ constexpr void StandardGroupRule(TGroupSlot& slot, TGroupMagnitude magnitude, co
   slot.Append(kGroupNouns[magnitude].Forms[form].View());
 }
 
-// A number of subunits standing alone: "zero", "jeden", "dwadzieścia dwa".
-consteval TSubunitWords BuildSubunitWords(TGender gender) {
+// The subunits standing alone, with their noun: "zero groszy", "jeden
+// grosz", "dwadzieścia dwa grosze"; the last word without its space.
+consteval TSubunitWords BuildSubunitWords(const TNoun& subunit) {
   TSubunitWords words{};
   for (int tu = 0; tu < 100; ++tu) {
     const int t = tu / 10, u = tu % 10;
+    TGroupSlot& slot = words.Words[tu];
     if (tu == 0)
-      words.Numerals[tu].Append(kZero.View());
+      slot.Append(kZero.View());
     else
-      AppendNumeral(words.Numerals[tu], gender, false, t, u, true);
-    words.Forms[tu] = FormAfter(false, t, u, true);
+      AppendNumeral(slot, subunit.Gender, false, t, u, true);
+    slot.Append(subunit.Forms[FormAfter(false, t, u, true)].View());
+    --slot.Length;
   }
   return words;
 }
@@ -80,8 +83,8 @@ constinit const std::array<TUnitGroupWords, std::size(kCurrencies)> kStandardUni
   return words;
 }();
 
-constinit const TSubunitWords kSubunitWords[kGenders] = {
-    BuildSubunitWords(geMasculine),
-    BuildSubunitWords(geFeminine),
-    BuildSubunitWords(geNeuter),
-};
+constinit const std::array<TSubunitWords, std::size(kCurrencies)> kSubunitWords = []() consteval {
+  std::array<TSubunitWords, std::size(kCurrencies)> words{};
+  for (std::size_t c = 0; c < words.size(); ++c) words[c] = BuildSubunitWords(kCurrencies[c].Subunit);
+  return words;
+}();

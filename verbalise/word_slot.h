@@ -26,3 +26,36 @@ inline char* PutWords(char* out, const TWordSlot<Size>& slot) {
   std::memcpy(out, &slot, Size);
   return out + slot.Length;
 }
+
+// Where a wording is written, slot by slot. The bytes themselves, as above:
+struct TByteSink {
+  char* Out;
+
+  template <std::size_t Size>
+  void Put(const TWordSlot<Size>& slot) { Out = PutWords(Out, slot); }
+};
+
+// Or the slots' places: a slot's address names its words for as long as the
+// program runs, so that a front end can keep a text of its own for each and
+// join those in place of decoding bytes (the npm package's loader does).
+struct TWordPieces {
+  static constexpr std::size_t kMaxCount = 9;  // four groups of two slots, then the subunits
+  const char* Starts[kMaxCount];
+  unsigned char Lengths[kMaxCount];
+  std::size_t Count = 0;
+};
+
+// Writes into a TWordPieces, which it fills from the start; the count is
+// Count when the writing is done. Passed by value like TByteSink, so that
+// the writer keeps both in registers.
+struct TPieceSink {
+  TWordPieces* Pieces;
+  std::size_t Count = 0;
+
+  template <std::size_t Size>
+  void Put(const TWordSlot<Size>& slot) {
+    static_assert(Size >= 8, "slots of eight bytes or more: an address over eight then names one");
+    Pieces->Starts[Count] = slot.Text;
+    Pieces->Lengths[Count++] = slot.Length;
+  }
+};

@@ -18,18 +18,18 @@ enum TWordingStyle : unsigned char {
   wsStandard,  // grammatical: "jeden złoty", "sto jeden tysięcy", "tysiąc", "zero złotych"
 };
 
-// A number of subunits in words, standing alone: the numeral, then the form of
-// the noun. The same in every style.
+// A number of subunits in words in one currency, standing alone, by tens *
+// 10 + units: the numeral and the noun, the last word without its space. The
+// same in every style: grammatical.
 struct TSubunitWords {
-  TWordSlot<32> Numerals[100];
-  TNounForm Forms[100];
+  TGroupSlot Words[100];
 };
 
 extern const TGroupWords kClassicGroupWords;
 extern const TUnitGroupWords kClassicUnitGroupWords[1];
 extern const TGroupWords kStandardGroupWords;
 extern const std::array<TUnitGroupWords, std::size(kCurrencies)> kStandardUnitGroupWords;
-extern const TSubunitWords kSubunitWords[kGenders];
+extern const std::array<TSubunitWords, std::size(kCurrencies)> kSubunitWords;
 
 struct TWordingStyleEntry {
   const char* Name;     // as the front ends take it
@@ -72,10 +72,23 @@ inline constexpr TGroszeFormEntry kGroszeForms[] = {
 static_assert(std::string_view(kGroszeForms[gfDigits].Name) == "digits");
 static_assert(std::string_view(kGroszeForms[gfWords].Name) == "words");
 
+// The grosze as digits, "00/100" to "99/100", a slot each: a wording written
+// as pieces (TPieceSink) is made of slots alone.
+using TGroszeTailSlot = TWordSlot<8>;
+inline constexpr auto kGroszeTails = [] {
+  std::array<TGroszeTailSlot, 100> slots{};
+  for (int tu = 0; tu < 100; ++tu) {
+    const char digits[] = {static_cast<char>('0' + tu / 10), static_cast<char>('0' + tu % 10)};
+    slots[static_cast<std::size_t>(tu)].Append({digits, 2});
+    slots[static_cast<std::size_t>(tu)].Append("/100");
+  }
+  return slots;
+}();
+
 // Four groups of a hundreds word and the rest, then the subunits: a bound on
 // every wording, whatever the tables hold.
-inline constexpr std::size_t kMaxWordingLength = 4 * (sizeof(THundredsSlot) - 1 + sizeof(TGroupSlot) - 1) +
-                                                 sizeof(TSubunitWords::Numerals[0]) - 1 + sizeof(TNounSlot) - 1;
+inline constexpr std::size_t kMaxWordingLength =
+    4 * (sizeof(THundredsSlot) - 1 + sizeof(TGroupSlot) - 1) + sizeof(TGroupSlot) - 1;
 
 // One wording, held in place.
 struct TWording {

@@ -36,7 +36,8 @@ inline std::vector<TConversionCase> ConversionCases() {
     for (std::size_t tab; (tab = row.find('\t')) != std::string_view::npos; row.remove_prefix(tab + 1))
       fields.emplace_back(row.substr(0, tab));
     fields.emplace_back(row);
-    if (fields.size() != 8 || fields[1].size() != 1) throw std::runtime_error("conversions.tsv: malformed line " + std::to_string(line));
+    if (fields.size() != 8 || fields[1].size() != 1)
+      throw std::runtime_error("conversions.tsv: malformed line " + std::to_string(line));
     cases.push_back({line, fields[0], fields[1][0], fields[2], fields[3], fields[4], fields[5], fields[6], fields[7]});
   }
   return cases;

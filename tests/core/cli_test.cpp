@@ -131,7 +131,8 @@ TEST(NumvoxWords, PlainOutputAndErrors) {
       // "-" is standard input, where it stands among the amounts
       {"--separator , 1 - 7", "2\nx\n", "jeden złotych 00/100\ndwa złote 00/100\nsiedem złotych 00/100\n",
        "numvox-words: line 2: Nieprawidlowa liczba\n", 1},
-      {"--separator , -,5 -0", "", "złotych 00/100\n", "numvox-words: '-,5': Kwota spoza zakresu 0,00 - 999999999999,99\n", 1},
+      {"--separator , -,5 -0", "", "złotych 00/100\n",
+       "numvox-words: '-,5': Kwota spoza zakresu 0,00 - 999999999999,99\n", 1},
       {"--separator .", "1.5\n\n", "jeden złotych 50/100\n", "numvox-words: line 2: Nieprawidlowa liczba\n", 1},
       {"--separator ,", "1\n2\nabc\n-1\n", "jeden złotych 00/100\ndwa złote 00/100\n",
        "numvox-words: line 3: Nieprawidlowa liczba\n"

@@ -31,6 +31,13 @@ bool OptionsFor(const TConversionCase& c, TConversionOptions& options) {
   return true;
 }
 
+// The words of the table slots, joined.
+std::string Joined(const TWordPieces& pieces) {
+  std::string words;
+  for (std::size_t i = 0; i < pieces.Count; ++i) words.append(pieces.Starts[i], pieces.Lengths[i]);
+  return words;
+}
+
 const char* OutcomeName(TConversionOutcome outcome) {
   switch (outcome) {
     case TConversionOutcome::coConverted: return "converted";
@@ -49,7 +56,8 @@ TEST(SharedConversions, ThroughTheDoor) {
     EXPECT_EQ(OptionsProblem(options).empty(), IsUsable(options));
     if (!usable) continue;
     TConversion conversion;
-    const TConversionOutcome outcome = ConvertAmount(c.Amount.data(), c.Amount.data() + c.Amount.size(), conversion, options);
+    const TConversionOutcome outcome =
+        ConvertAmount(c.Amount.data(), c.Amount.data() + c.Amount.size(), conversion, options);
     EXPECT_EQ(OutcomeName(outcome), c.Outcome);
     EXPECT_EQ(conversion.Outcome, outcome);
     if (outcome != TConversionOutcome::coInvalid) {
@@ -61,6 +69,20 @@ TEST(SharedConversions, ThroughTheDoor) {
       TConversion fromValue;
       EXPECT_EQ(ConvertValue(conversion.Amount.Value, fromValue, options), TConversionOutcome::coConverted);
       EXPECT_EQ(fromValue.Words(), conversion.Words());
+      TWordPieces pieces;
+      EXPECT_EQ(ConvertValueToPieces(conversion.Amount.Value, fromValue, pieces, options), TConversionOutcome::coConverted);
+      EXPECT_EQ(Joined(pieces), conversion.Words());
+    }
+    // The same as the table slots the words are made of.
+    TConversion inPieces;
+    TWordPieces pieces;
+    EXPECT_EQ(ConvertAmountToPieces(c.Amount.data(), c.Amount.data() + c.Amount.size(), inPieces, pieces, options),
+              outcome);
+    if (outcome != TConversionOutcome::coInvalid) {
+      EXPECT_EQ(inPieces.Amount.NormalisedText, c.Normalised);
+    }
+    if (outcome == TConversionOutcome::coConverted) {
+      EXPECT_EQ(Joined(pieces), conversion.Words());
     }
   }
 }

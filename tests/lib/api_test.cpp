@@ -142,7 +142,8 @@ TEST(NumvoxConvert, Cp1250) {
   EXPECT_EQ(Convert("2,02", ',', "standard", "words", "CZK", NUMVOX_CP1250).Words, "dwie korony dwa halerze");
   EXPECT_EQ(Convert("123", ',', "standard", nullptr, "EUR", NUMVOX_CP1250).Words,
             "sto dwadzie\x9C" "cia trzy euro 00/100");
-  EXPECT_EQ(Convert("5,05", ',', "standard", "words", "GBP", NUMVOX_CP1250).Words, "pi\xEA\xE6 funt\xF3w pi\xEA\xE6 pens\xF3w");
+  EXPECT_EQ(Convert("5,05", ',', "standard", "words", "GBP", NUMVOX_CP1250).Words,
+            "pi\xEA\xE6 funt\xF3w pi\xEA\xE6 pens\xF3w");
 }
 
 struct RefusalCase {
@@ -406,14 +407,16 @@ struct NamedBadArgumentCase {
 };
 
 const NamedBadArgumentCase kNamedBadArguments[] = {
-    {"no amount, but a length", nullptr, 3, ',', "standard", "words", "EUR", NUMVOX_UTF8, false, NUMVOX_NORMALISED_SIZE},
+    {"no amount, but a length", nullptr, 3, ',', "standard", "words", "EUR", NUMVOX_UTF8, false,
+     NUMVOX_NORMALISED_SIZE},
     {"a digit as the separator", "1", 1, '5', "standard", "words", "EUR", NUMVOX_UTF8, false, NUMVOX_NORMALISED_SIZE},
     {"a byte above ASCII as the separator", "1", 1, '\xB3', nullptr, nullptr, nullptr, NUMVOX_UTF8, false,
      NUMVOX_NORMALISED_SIZE},
     {"the classic style in euro", "1", 1, ',', "classic", "words", "EUR", NUMVOX_UTF8, false, NUMVOX_NORMALISED_SIZE},
     {"the default style in crowns", "1", 1, ',', nullptr, nullptr, "CZK", NUMVOX_UTF8, false, NUMVOX_NORMALISED_SIZE},
     {"an unknown style", "1", 1, ',', "fancy", nullptr, nullptr, NUMVOX_UTF8, false, NUMVOX_NORMALISED_SIZE},
-    {"a style's name in capitals", "1", 1, ',', "Standard", nullptr, nullptr, NUMVOX_UTF8, false, NUMVOX_NORMALISED_SIZE},
+    {"a style's name in capitals", "1", 1, ',', "Standard", nullptr, nullptr, NUMVOX_UTF8, false,
+     NUMVOX_NORMALISED_SIZE},
     {"an unknown grosze form", "1", 1, ',', nullptr, "letters", nullptr, NUMVOX_UTF8, false, NUMVOX_NORMALISED_SIZE},
     {"a currency in lower case", "1", 1, ',', "standard", nullptr, "eur", NUMVOX_UTF8, false, NUMVOX_NORMALISED_SIZE},
     {"an unknown currency", "1", 1, ',', "standard", nullptr, "XYZ", NUMVOX_UTF8, false, NUMVOX_NORMALISED_SIZE},

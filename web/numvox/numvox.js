@@ -84,16 +84,17 @@ function imports(module) {
 }
 
 function bind(exports) {
-  const bound = { exports, memory: exports.memory, bytes: null, words32: null, words16: null };
+  const bound = { exports, memory: exports.memory, bytes: null, words32: null };
   bytes(bound);
-  // Where numvox_web_convert leaves its result (known_words.cpp).
+  // Where numvox_web_convert leaves its result (word_pieces.cpp).
   const layout = bound.words32.subarray(exports.numvox_web_layout() >> 2);
-  const [words, normalised, length, wordCount, wordNumbers, knownCount, known, store] = layout;
-  Object.assign(bound, { words, normalised, length, wordCount, wordNumbers, knownCount, known, store });
-  bound.knownWords = [];
+  const [starts, lengths, count, normalised, pieceText] = layout;
+  Object.assign(bound, { starts, lengths, count, normalised, pieceText });
+  bound.pieceIds = new Int32Array(1024);
+  bound.pieceTexts = [];
   bound.amount = exports.malloc(AMOUNT_SIZE);
-  // The names numvox_convert takes, each with its place in memory, from the
-  // core's own tables: a kind's first name is its default.
+  // The names of the choices, each with its row, from the core's own tables:
+  // a kind's first row is its default.
   bound.choices = {};
   bound.names = {};
   KINDS.forEach((kind, k) => {
@@ -103,7 +104,7 @@ function bind(exports) {
       const name = exports.numvox_choice_name(k, i);
       if (name === 0) break;
       list.push(Object.freeze({ name: readText(bound, name), summary: readText(bound, exports.numvox_choice_summary(k, i)) }));
-      bound.names[kind].set(list[i].name, name);
+      bound.names[kind].set(list[i].name, i);
     }
     bound.choices[kind] = Object.freeze(list);
   });
@@ -126,7 +127,6 @@ function bytes(bound) {
   if (bound.bytes === null || bound.bytes.length === 0) {
     bound.bytes = new Uint8Array(bound.memory.buffer);
     bound.words32 = new Uint32Array(bound.memory.buffer);
-    bound.words16 = new Uint16Array(bound.memory.buffer);
   }
   return bound.bytes;
 }
@@ -159,21 +159,21 @@ function putAmount(memory, address, capacity, text) {
   return n;
 }
 
-// A choice's place in memory; RangeError for a name the core does not have.
+// A choice's row; RangeError for a name the core does not have.
 // The last name of each kind is kept: a program asks for the same ones again.
 function choice(bound, kind, value) {
   if (value === undefined) return 0;
   const last = bound.lastChoice[kind];
-  if (value === last.name) return last.address;
+  if (value === last.name) return last.row;
   if (typeof value !== 'string') throw new TypeError(`numvox: ${kind} must be a string, not ${typeof value}`);
-  const address = bound.names[kind].get(value);
-  if (address === undefined) {
+  const row = bound.names[kind].get(value);
+  if (row === undefined) {
     const names = bound.choices[kind].map((c) => `"${c.name}"`).join(', ');
     throw new RangeError(`numvox: unknown ${kind} "${value}"; the ${kind} is one of ${names}`);
   }
   last.name = value;
-  last.address = address;
-  return address;
+  last.row = row;
+  return row;
 }
 
 // The separator's character code; RangeError for one the core refuses (it
@@ -236,22 +236,39 @@ function convert(bound, amount, separator, style, grosze, currency) {
   }
 }
 
-// The words of the last conversion, joined from the strings of the distinct
-// words the module has numbered (known_words.cpp); a word it has not seen
-// before is decoded once.
+// The words of the last conversion, joined from the strings of the table
+// slots they are made of (word_pieces.cpp), each decoded the first time the
+// module names it. Slots are eight bytes or more and never overlap, so a
+// slot's address over eight tells it from every other: pieceIds holds, for
+// each, 1 + its number in pieceTexts.
 function wordsOf(bound) {
-  bytes(bound);
-  const { words32, words16, knownWords } = bound;
-  const count = words32[bound.wordCount >> 2];
-  if (count === 0) return decoder.decode(bound.bytes.subarray(bound.words, bound.words + words32[bound.length >> 2]));
-  for (let n = knownWords.length, last = words32[bound.knownCount >> 2]; n < last; n++) {
-    const entry = (bound.known >> 2) + 2 * n;
-    const start = bound.store + words32[entry];
-    knownWords.push(decoder.decode(bound.bytes.subarray(start, start + words32[entry + 1])));
+  const memory = bytes(bound);
+  const words32 = bound.words32;
+  const count = words32[bound.count >> 2];
+  const starts = bound.starts >> 2;
+  let text = '';
+  for (let i = 0; i < count; i++) {
+    const start = words32[starts + i];
+    const length = memory[bound.lengths + i];
+    const slot = start >>> 3;
+    if (slot >= bound.pieceIds.length) growPieceIds(bound, slot);
+    const id = bound.pieceIds[slot];
+    text += id !== 0 ? bound.pieceTexts[id - 1] : newPiece(bound, slot, start, length);
   }
-  const first = bound.wordNumbers >> 1;
-  let text = knownWords[words16[first]];
-  for (let i = 1; i < count; i++) text += knownWords[words16[first + i]];
+  return text;
+}
+
+function growPieceIds(bound, slot) {
+  const ids = new Int32Array(Math.max(slot + 1, 2 * bound.pieceIds.length));
+  ids.set(bound.pieceIds);
+  bound.pieceIds = ids;
+}
+
+function newPiece(bound, slot, start, length) {
+  const size = bound.exports.numvox_web_piece_text(start, length);
+  const text = decoder.decode(bytes(bound).subarray(bound.pieceText, bound.pieceText + size));
+  bound.pieceTexts.push(text);
+  bound.pieceIds[slot] = bound.pieceTexts.length;
   return text;
 }
 
