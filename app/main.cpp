@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "ui/numvox_.h"
+#include "ui/main_window.h"
 #include "vcl/vcl.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {

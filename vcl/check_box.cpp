@@ -1,6 +1,6 @@
 #include "vcl/check_box.h"
 
-#include "vcl/property_value.h"
+#include "vcl/layout/property_value.h"
 
 TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner) {
   SetBounds(0, 0, 97, 17);

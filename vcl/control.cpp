@@ -1,8 +1,8 @@
 #include "vcl/control.h"
 
 #include "vcl/form.h"
+#include "vcl/layout/property_value.h"
 #include "vcl/menus.h"
-#include "vcl/property_value.h"
 #include "vcl/win_control.h"
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {

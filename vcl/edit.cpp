@@ -1,8 +1,8 @@
 #include "vcl/edit.h"
 
 #include "vcl/clipboard.h"
+#include "vcl/layout/property_value.h"
 #include "vcl/menus.h"
-#include "vcl/property_value.h"
 #include "vcl/win_error.h"
 #include "vcl/win_text.h"
 

@@ -7,9 +7,9 @@
 
 #include "base/cp1250.h"
 #include "vcl/application.h"
-#include "vcl/form_binder.h"
+#include "vcl/layout/form_binder.h"
+#include "vcl/layout/property_value.h"
 #include "vcl/menus.h"
-#include "vcl/property_value.h"
 #include "vcl/win_error.h"
 #include "vcl/win_text.h"
 

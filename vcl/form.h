@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "vcl/form_class.h"
 #include "vcl/handles.h"
+#include "vcl/layout/form_class.h"
 #include "vcl/win_control.h"
 
 // A form has a caption and a sizing frame unless its layout says bsNone.

@@ -1,6 +1,6 @@
 #include "vcl/image.h"
 
-#include "vcl/property_value.h"
+#include "vcl/layout/property_value.h"
 #include "vcl/win_error.h"
 #include "vcl/win_text.h"
 

@@ -1,7 +1,7 @@
 #include "vcl/label.h"
 
 #include "vcl/handles.h"
-#include "vcl/property_value.h"
+#include "vcl/layout/property_value.h"
 #include "vcl/win_text.h"
 
 TLabel::TLabel(TComponent* owner) : TControl(owner) {

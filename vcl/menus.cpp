@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "vcl/handles.h"
-#include "vcl/property_value.h"
+#include "vcl/layout/property_value.h"
 #include "vcl/win_error.h"
 #include "vcl/win_text.h"
 

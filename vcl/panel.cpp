@@ -1,6 +1,6 @@
 #include "vcl/panel.h"
 
-#include "vcl/property_value.h"
+#include "vcl/layout/property_value.h"
 
 TPanel::TPanel(TComponent* owner) : TWinControl(owner) {
   SetBounds(0, 0, 185, 41);

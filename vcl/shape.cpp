@@ -1,7 +1,7 @@
 #include "vcl/shape.h"
 
 #include "vcl/handles.h"
-#include "vcl/property_value.h"
+#include "vcl/layout/property_value.h"
 #include "vcl/win_error.h"
 
 TShape::TShape(TComponent* owner) : TControl(owner) { SetBounds(0, 0, 65, 65); }

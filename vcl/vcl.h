@@ -9,7 +9,7 @@
 #include "vcl/form.h"
 #include "vcl/image.h"
 #include "vcl/label.h"
-#include "vcl/layout_reader.h"
+#include "vcl/layout/layout_reader.h"
 #include "vcl/locale_settings.h"
 #include "vcl/menus.h"
 #include "vcl/panel.h"

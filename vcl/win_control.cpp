@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "vcl/form.h"
+#include "vcl/layout/property_value.h"
 #include "vcl/menus.h"
-#include "vcl/property_value.h"
 #include "vcl/win_error.h"
 #include "vcl/win_text.h"
 

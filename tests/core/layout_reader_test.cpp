@@ -1,4 +1,4 @@
-#include "vcl/layout_reader.h"
+#include "vcl/layout/layout_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "vcl/layout_reader.h"
+#include "vcl/layout/layout_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {

@@ -14,7 +14,7 @@
 
 #include "main_window_fixture.h"
 #include "resources/author.h"
-#include "ui/numvox__.h"
+#include "ui/about_window.h"
 #include "vcl/win_text.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "gui_test_support.h"
 #include "main_window_fixture.h"
-#include "ui/numvox_.h"
+#include "ui/main_window.h"
 
 namespace {
 

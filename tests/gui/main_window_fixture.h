@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "gui_test_support.h"
-#include "ui/numvox_.h"
+#include "ui/main_window.h"
 
 // TForm1's fields that nothing on screen shows, read through the rule that an
 // explicit instantiation may name private members: the window class keeps no

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "vcl/form_binder.h"
+#include "vcl/layout/form_binder.h"
 
 #include "vcl/form.h"
+#include "vcl/layout/property_value.h"
 #include "vcl/menus.h"
-#include "vcl/property_value.h"
 #include "vcl/win_error.h"
 #include "vcl/win_text.h"
 

@@ -1,4 +1,4 @@
-#include "ui/numvox__.h"
+#include "ui/about_window.h"
 
 #include <windows.h>
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "vcl/graphics.h"
-#include "vcl/layout_reader.h"
+#include "vcl/layout/layout_reader.h"
 
 class TComponent;
 

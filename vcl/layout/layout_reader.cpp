@@ -1,10 +1,10 @@
-#include "vcl/layout_reader.h"
+#include "vcl/layout/layout_reader.h"
 
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
-#include "vcl/layout_tokenizer.h"
+#include "vcl/layout/layout_tokenizer.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "ui/numvox_.h"
+#include "ui/main_window.h"
 
 #include "base/cp1250.h"
+#include "ui/about_window.h"
 #include "ui/conversion_run.h"
-#include "ui/numvox__.h"
 
 TForm1* Form1 = nullptr;
 

@@ -1,9 +1,9 @@
-#include "vcl/layout_tokenizer.h"
+#include "vcl/layout/layout_tokenizer.h"
 
 #include <charconv>
 #include <string>
 
-#include "vcl/layout_reader.h"
+#include "vcl/layout/layout_reader.h"
 
 namespace {
 

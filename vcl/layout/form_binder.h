@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "vcl/form_class.h"
-#include "vcl/layout_reader.h"
+#include "vcl/layout/form_class.h"
+#include "vcl/layout/layout_reader.h"
 
 class TForm;
 

@@ -1,4 +1,4 @@
-#include "vcl/property_value.h"
+#include "vcl/layout/property_value.h"
 
 #include <limits>
 
