@@ -41,7 +41,7 @@ def main():
                      program, 30)
             xdotool("mousemove", str(left + 270), str(top + 61), "click", "1")
             xdotool("type", "--delay", "40", AMOUNT)
-            # Enter converts and leaves the caret in the amount field.
+            # Enter converts, and leaves the amount selected for the next one.
             xdotool("key", "Return")
 
             def converted():
