@@ -57,8 +57,16 @@ Sink WriteWording(Sink sink, const TNormalisedAmount& amount, TWordingStyle styl
   return sink;
 }
 
-// Normalises the text into conversion.Amount; whether it is within the word
-// range, with the outcome set where it is not.
+// Normalises a finite value into conversion.Amount; whether it is within the
+// word range, with the outcome set where it is not.
+[[gnu::always_inline]] inline bool NormaliseFinite(double value, TConversion& conversion, char separator) {
+  NormaliseValue(value, separator, conversion.Amount);
+  if (IsWithinWordRange(conversion.Amount)) return true;
+  conversion.Outcome = TConversionOutcome::coOutOfRange;
+  return false;
+}
+
+// The same for a text.
 [[gnu::always_inline]] inline bool NormaliseText(const char* first, const char* last, TConversion& conversion,
                                                  char separator) {
   const std::string_view text(first, static_cast<std::size_t>(last - first));
@@ -74,10 +82,7 @@ Sink WriteWording(Sink sink, const TNormalisedAmount& amount, TWordingStyle styl
     conversion.Outcome = TConversionOutcome::coInvalid;
     return false;
   }
-  NormaliseValue(value, separator, conversion.Amount);
-  if (IsWithinWordRange(conversion.Amount)) return true;
-  conversion.Outcome = TConversionOutcome::coOutOfRange;
-  return false;
+  return NormaliseFinite(value, conversion, separator);
 }
 
 // The same for a double.
@@ -86,10 +91,7 @@ Sink WriteWording(Sink sink, const TNormalisedAmount& amount, TWordingStyle styl
     conversion.Outcome = TConversionOutcome::coInvalid;
     return false;
   }
-  NormaliseValue(value, separator, conversion.Amount);
-  if (IsWithinWordRange(conversion.Amount)) return true;
-  conversion.Outcome = TConversionOutcome::coOutOfRange;
-  return false;
+  return NormaliseFinite(value, conversion, separator);
 }
 
 // The words of a normalised amount within the word range, as bytes.
