@@ -11,11 +11,9 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "gui"))
-from e2e_support import (PALE_YELLOW, YELLOW, close_with_button, near, parse_arguments, pixel, probe,  # noqa: E402
-                         screen, start, stop, wait_for, window_rect, xdotool)
+from e2e_support import (ABOUT_TITLE, MAIN_TITLE, close_with_button, open_about_window, parse_arguments,  # noqa: E402
+                         probe, start, stop, type_amount, wait_for, wait_for_main_window, window_rect, xdotool)
 
-MAIN_TITLE = "Numvox v1.1"
-ABOUT_TITLE = "o programie"
 AMOUNT = "1234,56"
 MARGIN = 12  # white, around each window
 GAP = 24  # between the two
@@ -35,12 +33,9 @@ def main():
     with tempfile.TemporaryDirectory() as scratch:
         main_shot, about_shot = os.path.join(scratch, "main.png"), os.path.join(scratch, "about.png")
         try:
-            rect = wait_for("the main window's showing", lambda: window_rect(args, MAIN_TITLE), program, 90)
+            rect = wait_for_main_window(args, program)
             left, top = rect[0], rect[1]
-            wait_for("the ellipse's painting", lambda: near(pixel(screen(), left + 40, top + 128), PALE_YELLOW),
-                     program, 30)
-            xdotool("mousemove", str(left + 270), str(top + 61), "click", "1")
-            xdotool("type", "--delay", "40", AMOUNT)
+            type_amount(rect, AMOUNT)
             # Enter converts, and leaves the amount selected for the next one.
             xdotool("key", "Return")
 
@@ -53,11 +48,7 @@ def main():
             xdotool("mousemove", "5", "5")
             crop(rect, main_shot)
 
-            xdotool("mousemove", str(left + 474), str(top + 13), "click", "1")
-            about = wait_for("the about window's showing", lambda: window_rect(args, ABOUT_TITLE), program, 30)
-            xdotool("mousemove", str(about[0] + 20), str(about[1] + 100))
-            wait_for("the about window's painting",
-                     lambda: near(pixel(screen(), about[0] + 20, about[1] + 100), YELLOW), program, 30)
+            about = open_about_window(args, program, rect)
             crop(about, about_shot)
             xdotool("mousemove", str(about[0] + 191), str(about[1] + 28), "click", "1")
             wait_for("the about window's closing", lambda: window_rect(args, ABOUT_TITLE) is None, program, 30)

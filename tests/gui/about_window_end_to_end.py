@@ -11,11 +11,10 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_support import (PALE_YELLOW, YELLOW, close_with_button, fail, near, parse_arguments, pixel, run,  # noqa: E402
-                         screen, start, stop, wait_for, window_rect, xdotool)
+from e2e_support import (ABOUT_TITLE, PALE_YELLOW, YELLOW, close_with_button, fail, near,  # noqa: E402
+                         open_about_window, parse_arguments, pixel, run, screen, start, stop, wait_for,
+                         wait_for_main_window, window_rect, xdotool)
 
-MAIN_TITLE = "Numvox v1.1"
-ABOUT_TITLE = "o programie"
 ABOUT_SIZE = (383, 255)
 NAVY = (0, 0, 128)
 BLUE = (0, 0, 255)
@@ -31,24 +30,14 @@ def main():
 
     program = start(args)
     try:
-        main_left, main_top, main_right, main_bottom = wait_for(
-            "the main window's showing", lambda: window_rect(args, MAIN_TITLE), program, 90)
-        wait_for("the ellipse's painting",
-                 lambda: near(pixel(screen(), main_left + 40, main_top + 128), PALE_YELLOW), program, 30)
-
-        # The about button: the left one of the three discs.
-        xdotool("mousemove", str(main_left + 474), str(main_top + 13), "click", "1")
-        left, top, right, bottom = wait_for("the about window's showing", lambda: window_rect(args, ABOUT_TITLE),
-                                            program, 30)
+        main_rect = wait_for_main_window(args, program)
+        main_left, main_top, main_right, main_bottom = main_rect
+        left, top, right, bottom = open_about_window(args, program, main_rect)
         if (right - left, bottom - top) != ABOUT_SIZE:
             fail(f"about window is {right - left}x{bottom - top}, not {ABOUT_SIZE[0]}x{ABOUT_SIZE[1]}")
         centred = ((screen_width - ABOUT_SIZE[0]) // 2, (screen_height - ABOUT_SIZE[1]) // 2)
         if (left, top) != centred:
             fail(f"about window at {(left, top)}, not centred at {centred}")
-        # The pointer off the links, so that neither is underlined.
-        xdotool("mousemove", str(left + 20), str(top + 100))
-        wait_for("the about window's painting", lambda: near(pixel(screen(), left + 20, top + 100), YELLOW),
-                 program, 30)
 
         # Both windows and a margin of the desktop around them.
         x0, y0 = min(left, main_left) - 10, min(top, main_top) - 10

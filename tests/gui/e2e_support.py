@@ -13,6 +13,8 @@ import time
 PALE_YELLOW = (255, 255, 213)
 YELLOW = (255, 255, 0)
 BLACK = (0, 0, 0)
+MAIN_TITLE = "Numvox v1.1"
+ABOUT_TITLE = "o programie"
 
 
 def fail(message):
@@ -131,3 +133,30 @@ def start(args):
     """numvox.exe in a session of its own, so that stop() ends all of it."""
     return subprocess.Popen([args.wine_run, args.exe], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                             start_new_session=True)
+
+
+def wait_for_main_window(args, program):
+    """The main window's (left, top, right, bottom) once its ellipse is painted."""
+    rect = wait_for("the main window's showing", lambda: window_rect(args, MAIN_TITLE), program, 90)
+    wait_for("the ellipse's painting", lambda: near(pixel(screen(), rect[0] + 40, rect[1] + 128), PALE_YELLOW),
+             program, 30)
+    return rect
+
+
+def type_amount(main_rect, amount):
+    """Types into the amount field. The caret is there already; the click also
+    gives the window the X input focus, whatever the pointer did before."""
+    xdotool("mousemove", str(main_rect[0] + 270), str(main_rect[1] + 61), "click", "1")
+    xdotool("type", "--delay", "40", amount)
+
+
+def open_about_window(args, program, main_rect):
+    """Clicks the about button, the left one of the three discs; the about
+    window's rect once painted, with the pointer off its links so that
+    neither is underlined."""
+    xdotool("mousemove", str(main_rect[0] + 474), str(main_rect[1] + 13), "click", "1")
+    rect = wait_for("the about window's showing", lambda: window_rect(args, ABOUT_TITLE), program, 30)
+    xdotool("mousemove", str(rect[0] + 20), str(rect[1] + 100))
+    wait_for("the about window's painting", lambda: near(pixel(screen(), rect[0] + 20, rect[1] + 100), YELLOW),
+             program, 30)
+    return rect

@@ -11,10 +11,10 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_support import (BLACK, PALE_YELLOW, YELLOW, close_with_button, fail, near, parse_arguments, pixel,  # noqa: E402
-                         probe, screen, start, stop, wait_for, window_rect, xdotool)
+from e2e_support import (BLACK, MAIN_TITLE, PALE_YELLOW, YELLOW, close_with_button, fail, near,  # noqa: E402
+                         parse_arguments, pixel, probe, screen, start, stop, type_amount, wait_for,
+                         wait_for_main_window, xdotool)
 
-TITLE = "Numvox v1.1"
 AMOUNT = "1234567890,12"
 EXPECTED = ("jeden miliard dwieście trzydzieści cztery miliony pięćset sześćdziesiąt siedem "
             "tysięcy osiemset dziewięćdziesiąt złotych 12/100")
@@ -26,22 +26,17 @@ def main():
     before = screen()
     program = start(args)
     try:
-        left, top, right, bottom = wait_for(f"a window titled {TITLE!r}", lambda: window_rect(args, TITLE),
-                                            program, 90)
+        rect = wait_for_main_window(args, program)
+        left, top, right, bottom = rect
         if (right - left, bottom - top) != (540, 231):
             fail(f"window is {right - left}x{bottom - top}, not 540x231")
-        wait_for("the ellipse's painting", lambda: near(pixel(screen(), left + 40, top + 128), PALE_YELLOW),
-                 program, 30)
 
-        # The caret is in the amount field already; the click also gives the
-        # window the X input focus, whatever the pointer did before.
-        xdotool("mousemove", str(left + 270), str(top + 61), "click", "1")
-        xdotool("type", "--delay", "40", AMOUNT)
+        type_amount(rect, AMOUNT)
         xdotool("key", "Tab")
 
         def fields():
             """(amount, result) once the result field has a text."""
-            found = probe(args, TITLE)
+            found = probe(args, MAIN_TITLE)
             edits = found[1] if found else []
             amount = next((text for read_only, text in edits if not read_only), None)
             result = next((text for read_only, text in edits if read_only), None)
