@@ -144,11 +144,7 @@ TParse ParseArguments(int argc, char** argv, TOptions& options, std::string& tex
       continue;
     }
     const TChoiceKind kind = name == "--style" ? ckStyle : name == "--grosze" ? ckGrosze : ckCurrency;
-    std::size_t index = 0;
-    if (!FindChoice(kind, value, index)) return UsageError(text, name + " takes " + Names(kind));
-    if (kind == ckStyle) options.Conversion.Style = static_cast<TWordingStyle>(index);
-    if (kind == ckGrosze) options.Conversion.Grosze = static_cast<TGroszeForm>(index);
-    if (kind == ckCurrency) options.Conversion.Currency = static_cast<TCurrencyIndex>(index);
+    if (!ChooseByName(options.Conversion, kind, value)) return UsageError(text, name + " takes " + Names(kind));
   }
   // The choices together: the classic wording is the zloty's alone.
   if (const std::string problem = OptionsProblem(options.Conversion); !problem.empty()) {

@@ -45,12 +45,8 @@ bool OptionsFromBits(char separator, unsigned bits, TConversionOptions& options)
 }
 
 // A choice by name: NULL or "" is the default, row 0.
-template <class Index>
-bool Choose(TChoiceKind kind, const char* name, Index& choice) {
-  std::size_t index = 0;
-  if (name != nullptr && *name != '\0' && !FindChoice(kind, name, index)) return false;
-  choice = static_cast<Index>(index);
-  return true;
+bool Choose(TConversionOptions& options, TChoiceKind kind, const char* name) {
+  return ChooseByName(options, kind, name != nullptr && *name != '\0' ? name : ChoiceName(kind, 0));
 }
 
 // numvox_convert's named choices as the door's options, or false.
@@ -58,8 +54,8 @@ bool OptionsFromNames(char separator, const char* style, const char* grosze, con
                       unsigned encoding, TConversionOptions& options) {
   if (encoding != NUMVOX_UTF8 && encoding != NUMVOX_CP1250) return false;
   options.Separator = separator;
-  return Choose(ckStyle, style, options.Style) && Choose(ckGrosze, grosze, options.Grosze) &&
-         Choose(ckCurrency, currency, options.Currency) && IsUsable(options);
+  return Choose(options, ckStyle, style) && Choose(options, ckGrosze, grosze) &&
+         Choose(options, ckCurrency, currency) && IsUsable(options);
 }
 
 void Put(char* out, std::string_view text) {

@@ -201,3 +201,14 @@ bool FindChoice(TChoiceKind kind, std::string_view name, std::size_t& index) {
   }
   return false;
 }
+
+bool ChooseByName(TConversionOptions& options, TChoiceKind kind, std::string_view name) {
+  std::size_t index = 0;
+  if (!FindChoice(kind, name, index)) return false;
+  switch (kind) {
+    case ckStyle: options.Style = static_cast<TWordingStyle>(index); break;
+    case ckGrosze: options.Grosze = static_cast<TGroszeForm>(index); break;
+    case ckCurrency: options.Currency = static_cast<TCurrencyIndex>(index); break;
+  }
+  return true;
+}

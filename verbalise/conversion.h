@@ -108,6 +108,11 @@ const char* ChoiceName(TChoiceKind kind, std::size_t index);
 const char* ChoiceSummary(TChoiceKind kind, std::size_t index);
 // The index of the row named exactly name (case matters), or false.
 bool FindChoice(TChoiceKind kind, std::string_view name, std::size_t& index);
+// The row named name into the options' field of its kind, or false with the
+// options left as they were:
+//   ckStyle, "standard" -> true, options.Style == wsStandard
+//   ckStyle, "Standard" -> false
+bool ChooseByName(TConversionOptions& options, TChoiceKind kind, std::string_view name);
 
 // The messages of refused amounts, ASCII, by outcome; ',' stands for the
 // separator.
