@@ -76,7 +76,7 @@ Sink WriteWording(Sink sink, const TNormalisedAmount& amount, TWordingStyle styl
     conversion.Outcome = TConversionOutcome::coOutOfRange;
     return false;
   }
-  // The exact way, TryNormaliseAmount's but for the short way just tried.
+  // Any other number the exact way: TryParseAmount, then NormaliseValue.
   double value = 0.0;
   if (!TryParseAmount(text, separator, value)) {
     conversion.Outcome = TConversionOutcome::coInvalid;

@@ -47,8 +47,9 @@ TConversionOutcome ConvertDouble(double value, TConversion& conversion, char sep
 }  // namespace door_detail
 
 // Converts the text [first, last) with no exception and no allocation:
-// TryNormaliseAmount, IsWithinWordRange, then the wording. Returns
-// conversion.Outcome. With the separator ',':
+// NormalisePlainAmount or else TryParseAmount and NormaliseValue,
+// IsWithinWordRange, then the wording. Returns conversion.Outcome. With the
+// separator ',':
 //   "123,45"                     -> coConverted, "123,45", "sto dwadzie\x9C" "cia trzy z\xB3ote 45/100"
 //   "123,45", standard, words, EUR -> "sto dwadzie\x9C" "cia trzy euro czterdzie\x9C" "ci pi\xEA\xE6 cent\xF3w"
 //   "22,10", standard, CZK       -> "dwadzie\x9C" "cia dwie korony 10/100"
