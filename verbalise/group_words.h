@@ -94,8 +94,17 @@ consteval TUnitGroupWords BuildUnitGroupWords(TGroupRule rule, const TNoun& unit
   return words;
 }
 
-// WriteGroupWords and WriteUnitGroupWords below, into any sink of
-// word_slot.h.
+// Writes the words of the group h t u (each 0-9) of a higher magnitude into
+// sink, a TByteSink or a TPieceSink of word_slot.h; a TByteSink needs
+// sizeof(TGroupSlot) bytes of room more than the words take.
+// integerDigitCount (>= 1) is the length of the integer part, which tells
+// whether a higher group precedes this one. Every word ends in one space. In
+// the classic style (the window's):
+//   gmThousands 1 0 1          "sto jeden tysi\xB9" "c "
+//   gmThousands 0 0 0, 7 digits: nothing
+// In the standard style:
+//   gmThousands 0 0 1        "tysi\xB9" "c "
+//   gmThousands 1 0 1        "sto jeden tysi\xEA" "cy "
 template <class Sink>
 inline void PutGroupWords(Sink& sink, const TGroupWords& words, TGroupMagnitude magnitude, int hundreds, int tens,
                           int units, int integerDigitCount) {
@@ -109,6 +118,14 @@ inline void PutGroupWords(Sink& sink, const TGroupWords& words, TGroupMagnitude 
   sink.Put(words.Tail[magnitude - 1][tu]);
 }
 
+// The same for the unit group, in the currency its words were built for. In
+// the classic style:
+//   1 2 3          "sto dwadzie\x9C" "cia trzy z\xB3ote "
+//   0 0 1          "jeden z\xB3otych "
+// In the standard style, for the zloty and for the koruna:
+//   0 0 1, 1 digit   "jeden z\xB3oty "     "jedna korona "
+//   0 0 1, 4 digits  "jeden z\xB3otych "   "jeden koron "
+//   0 2 2            "dwadzie\x9C" "cia dwa z\xB3ote "   "dwadzie\x9C" "cia dwie korony "
 template <class Sink>
 inline void PutUnitGroupWords(Sink& sink, const TUnitGroupWords& words, int hundreds, int tens, int units,
                               int integerDigitCount) {
@@ -119,36 +136,4 @@ inline void PutUnitGroupWords(Sink& sink, const TUnitGroupWords& words, int hund
   }
   sink.Put(kHundredsSlots[static_cast<std::size_t>(hundreds)]);
   sink.Put(words.Tail[tu]);
-}
-
-// Writes the words of the group h t u (each 0-9) of a higher magnitude at out
-// and returns their end; out needs sizeof(TGroupSlot) bytes of room more than
-// the words take. integerDigitCount (>= 1) is the length of the integer part,
-// which tells whether a higher group precedes this one. Every word ends in one
-// space. In the classic style (the window's):
-//   gmThousands 1 0 1          "sto jeden tysi\xB9" "c "
-//   gmThousands 0 0 0, 7 digits: nothing
-// In the standard style:
-//   gmThousands 0 0 1        "tysi\xB9" "c "
-//   gmThousands 1 0 1        "sto jeden tysi\xEA" "cy "
-inline char* WriteGroupWords(char* out, const TGroupWords& words, TGroupMagnitude magnitude, int hundreds, int tens,
-                             int units, int integerDigitCount) {
-  TByteSink sink{out};
-  PutGroupWords(sink, words, magnitude, hundreds, tens, units, integerDigitCount);
-  return sink.Out;
-}
-
-// The same for the unit group, in the currency its words were built for. In
-// the classic style:
-//   1 2 3          "sto dwadzie\x9C" "cia trzy z\xB3ote "
-//   0 0 1          "jeden z\xB3otych "
-// In the standard style, for the zloty and for the koruna:
-//   0 0 1, 1 digit   "jeden z\xB3oty "     "jedna korona "
-//   0 0 1, 4 digits  "jeden z\xB3otych "   "jeden koron "
-//   0 2 2            "dwadzie\x9C" "cia dwa z\xB3ote "   "dwadzie\x9C" "cia dwie korony "
-inline char* WriteUnitGroupWords(char* out, const TUnitGroupWords& words, int hundreds, int tens, int units,
-                                 int integerDigitCount) {
-  TByteSink sink{out};
-  PutUnitGroupWords(sink, words, hundreds, tens, units, integerDigitCount);
-  return sink.Out;
 }
