@@ -44,11 +44,11 @@ Sink WriteWording(Sink sink, const TNormalisedAmount& amount, TWordingStyle styl
   const char* const digits = padded + f;
   for (int magnitude = (grouped - 1) / 3; magnitude > 0; --magnitude) {
     const char* group = digits + kGroupedDigits - 3 - 3 * magnitude;
-    PutGroupWords(sink, style.Groups, static_cast<TGroupMagnitude>(magnitude), group[0] - '0', group[1] - '0',
-                  group[2] - '0', f);
+    PutGroupWords(sink, style.Groups[magnitude - 1], static_cast<TGroupMagnitude>(magnitude), group[0] - '0',
+                  group[1] - '0', group[2] - '0', f);
   }
   const char* units = digits + kGroupedDigits - 3;
-  PutUnitGroupWords(sink, style.UnitGroups[currencyIndex], units[0] - '0', units[1] - '0', units[2] - '0', f);
+  PutGroupWords(sink, style.UnitGroups[currencyIndex], gmZloty, units[0] - '0', units[1] - '0', units[2] - '0', f);
   if (grosze == gfWords) {
     sink.Put(kSubunitWords[currencyIndex].Words[GroszeNumber(amount)]);
     return sink;

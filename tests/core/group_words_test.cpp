@@ -16,10 +16,8 @@ std::string Added(TWordingStyle style, TGroupMagnitude magnitude, int h, int t, 
   char buffer[3 * sizeof(TGroupSlot)];
   const TWordingStyleEntry& entry = kWordingStyles[style];
   TByteSink sink{buffer};
-  if (magnitude == gmZloty)
-    PutUnitGroupWords(sink, entry.UnitGroups[cuPLN], h, t, u, count);
-  else
-    PutGroupWords(sink, entry.Groups, magnitude, h, t, u, count);
+  PutGroupWords(sink, magnitude == gmZloty ? entry.UnitGroups[cuPLN] : entry.Groups[magnitude - 1], magnitude, h, t, u,
+                count);
   return std::string(buffer, sink.Out);
 }
 
@@ -101,9 +99,9 @@ TEST(PutGroupWords, GroupsFollowOneAnother) {
   char buffer[8 * sizeof(TGroupSlot)];
   const TWordingStyleEntry& classic = kWordingStyles[wsClassic];
   TByteSink sink{buffer};
-  PutGroupWords(sink, classic.Groups, gmMillions, 9, 9, 9, 9);
-  PutGroupWords(sink, classic.Groups, gmThousands, 0, 0, 0, 9);
-  PutUnitGroupWords(sink, classic.UnitGroups[cuPLN], 1, 2, 3, 9);
+  PutGroupWords(sink, classic.Groups[gmMillions - 1], gmMillions, 9, 9, 9, 9);
+  PutGroupWords(sink, classic.Groups[gmThousands - 1], gmThousands, 0, 0, 0, 9);
+  PutGroupWords(sink, classic.UnitGroups[cuPLN], gmZloty, 1, 2, 3, 9);
   EXPECT_EQ(std::string(buffer, sink.Out),
             "dziewi\xEA\xE6set dziewi\xEA\xE6" "dziesi\xB9t dziewi\xEA\xE6 milion\xF3w sto dwadzie\x9C" "cia trzy z\xB3ote ");
 }
