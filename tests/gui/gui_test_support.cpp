@@ -256,6 +256,8 @@ std::wstring ClipboardUnicode() {
   return {};
 }
 
+std::string ClipboardUtf8() { return Utf8(FromWide(ClipboardUnicode())); }
+
 void SetClipboardUnicode(const std::wstring& text) {
   HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
   ASSERT_NE(memory, nullptr);

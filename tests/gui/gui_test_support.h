@@ -70,6 +70,8 @@ void CALLBACK ChooseFirstMenuItem(HWND, UINT, UINT_PTR timer, DWORD);
 
 // The clipboard's Unicode text (empty when there is none), and setting it.
 std::wstring ClipboardUnicode();
+// The same text as UTF-8, to compare with the test's literals.
+std::string ClipboardUtf8();
 void SetClipboardUnicode(const std::wstring& text);
 
 // Another thread with the clipboard open, as a clipboard manager has it,
