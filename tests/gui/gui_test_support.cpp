@@ -217,22 +217,18 @@ TClipboardHolder::TClipboardHolder(std::chrono::milliseconds holdFor)
       FRelease(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
       FThread([this, holdFor] {
         const bool opened = OpenClipboard(nullptr) != FALSE;
-        SetEvent(FOpened);
+        SetEvent(FOpened.get());
         if (!opened) return;
-        WaitForSingleObject(FRelease, static_cast<DWORD>(holdFor.count()));
+        WaitForSingleObject(FRelease.get(), static_cast<DWORD>(holdFor.count()));
         CloseClipboard();
       }) {
-  WaitForSingleObject(FOpened, INFINITE);
+  WaitForSingleObject(FOpened.get(), INFINITE);
 }
 
-TClipboardHolder::~TClipboardHolder() {
-  Release();
-  CloseHandle(FOpened);
-  CloseHandle(FRelease);
-}
+TClipboardHolder::~TClipboardHolder() { Release(); }
 
 void TClipboardHolder::Release() {
-  SetEvent(FRelease);
+  SetEvent(FRelease.get());
   FThread.Join();
 }
 

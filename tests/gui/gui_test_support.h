@@ -85,7 +85,7 @@ class TClipboardHolder {
   void Release();
 
  private:
-  HANDLE FOpened;
-  HANDLE FRelease;
-  TTestThread FThread;
+  UniqueKernelHandle FOpened;
+  UniqueKernelHandle FRelease;
+  TTestThread FThread;  // last: its thread uses the events
 };
