@@ -70,8 +70,7 @@ endif()
 # The options of a link command: what starts with '-', but for the output,
 # the import library CMake names after it, the libraries and the subsystem;
 # and whether app/small_runtime.cpp is linked.
-function(link_options program out)
-  read_link(${TWIN} ${program} command)
+function(link_options command out)
   separate_arguments(words UNIX_COMMAND "${command}")
   set(options)
   foreach(word IN LISTS words)
@@ -85,9 +84,10 @@ function(link_options program out)
   set(${out} "${options}" PARENT_SCOPE)
 endfunction()
 
-link_options(${TWIN}/app/numvox.exe numvox_options)
+link_options("${twin_link}" numvox_options)
 foreach(program IN LISTS PROGRAMS)
-  link_options(${program} options)
+  read_link(${TWIN} ${program} command)
+  link_options("${command}" options)
   if(NOT options STREQUAL numvox_options)
     list(APPEND failures "${program}:\n  link options ${options}\n  numvox.exe's ${numvox_options}")
   endif()

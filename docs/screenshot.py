@@ -11,8 +11,8 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "gui"))
-from e2e_support import (ABOUT_TITLE, MAIN_TITLE, close_with_button, open_about_window, parse_arguments,  # noqa: E402
-                         probe, start, stop, type_amount, wait_for, wait_for_main_window, window_rect, xdotool)
+from e2e_support import (MAIN_TITLE, close_about_window, close_main_window, open_about_window,  # noqa: E402
+                         parse_arguments, probe, start, stop, type_amount, wait_for, wait_for_main_window, xdotool)
 
 AMOUNT = "1234,56"
 MARGIN = 12  # white, around each window
@@ -34,7 +34,6 @@ def main():
         main_shot, about_shot = os.path.join(scratch, "main.png"), os.path.join(scratch, "about.png")
         try:
             rect = wait_for_main_window(args, program)
-            left, top = rect[0], rect[1]
             type_amount(rect, AMOUNT)
             # Enter converts, and leaves the amount selected for the next one.
             xdotool("key", "Return")
@@ -50,9 +49,8 @@ def main():
 
             about = open_about_window(args, program, rect)
             crop(about, about_shot)
-            xdotool("mousemove", str(about[0] + 191), str(about[1] + 28), "click", "1")
-            wait_for("the about window's closing", lambda: window_rect(args, ABOUT_TITLE) is None, program, 30)
-            close_with_button(program, left + 522, top + 13)
+            close_about_window(args, program, about)
+            close_main_window(program, rect)
         finally:
             stop(program)
         subprocess.run(["convert", "-background", "white", "-gravity", "center", main_shot,

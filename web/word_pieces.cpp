@@ -49,11 +49,12 @@ int Deliver(TConversionOutcome outcome) {
 
 }  // namespace
 
+// Exported from the module under their own names.
 extern "C" {
 
 // Where the loader reads: the pieces' starts, lengths and count, the
 // normalised text, a piece's text.
-__attribute__((visibility("default"))) const std::uintptr_t* numvox_web_layout() noexcept {
+__attribute__((export_name("numvox_web_layout"))) const std::uintptr_t* numvox_web_layout() noexcept {
   static const std::uintptr_t layout[] = {
       reinterpret_cast<std::uintptr_t>(result.Pieces.Starts), reinterpret_cast<std::uintptr_t>(result.Pieces.Lengths),
       reinterpret_cast<std::uintptr_t>(&result.Pieces.Count), reinterpret_cast<std::uintptr_t>(result.Normalised),
@@ -64,16 +65,17 @@ __attribute__((visibility("default"))) const std::uintptr_t* numvox_web_layout()
 
 // A conversion of the typed amount, or of a double, into the result; the
 // choices are row numbers. The statuses are numvox.h's.
-__attribute__((visibility("default"))) int numvox_web_convert(const char* amount, size_t amount_length, char separator,
-                                                              unsigned style, unsigned grosze,
-                                                              unsigned currency) noexcept {
+__attribute__((export_name("numvox_web_convert"))) int numvox_web_convert(const char* amount, size_t amount_length,
+                                                                          char separator, unsigned style,
+                                                                          unsigned grosze, unsigned currency) noexcept {
   TConversionOptions options;
   if (!Options(separator, style, grosze, currency, options)) return NUMVOX_BAD_ARGUMENT;
   return Deliver(ConvertAmountToPieces(amount, amount + amount_length, conversion, result.Pieces, options));
 }
 
-__attribute__((visibility("default"))) int numvox_web_convert_double(double amount, char separator, unsigned style,
-                                                                     unsigned grosze, unsigned currency) noexcept {
+__attribute__((export_name("numvox_web_convert_double"))) int numvox_web_convert_double(double amount, char separator,
+                                                                                        unsigned style, unsigned grosze,
+                                                                                        unsigned currency) noexcept {
   TConversionOptions options;
   if (!Options(separator, style, grosze, currency, options)) return NUMVOX_BAD_ARGUMENT;
   return Deliver(ConvertValueToPieces(amount, conversion, result.Pieces, options));
@@ -81,7 +83,8 @@ __attribute__((visibility("default"))) int numvox_web_convert_double(double amou
 
 // The text of a piece the loader has not seen before, in UTF-8 into the
 // result; returns its length.
-__attribute__((visibility("default"))) size_t numvox_web_piece_text(const char* start, size_t length) noexcept {
+__attribute__((export_name("numvox_web_piece_text"))) size_t numvox_web_piece_text(const char* start,
+                                                                                   size_t length) noexcept {
   return static_cast<size_t>(cp1250::ToUtf8({start, length}, result.PieceText) - result.PieceText);
 }
 

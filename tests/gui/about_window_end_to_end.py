@@ -11,9 +11,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_support import (ABOUT_TITLE, PALE_YELLOW, YELLOW, close_with_button, fail, near,  # noqa: E402
-                         open_about_window, parse_arguments, pixel, run, screen, start, stop, wait_for,
-                         wait_for_main_window, window_rect, xdotool)
+from e2e_support import (PALE_YELLOW, YELLOW, close_about_window, close_main_window, fail, near,  # noqa: E402
+                         open_about_window, parse_arguments, pixel, run, screen, start, stop, wait_for_main_window)
 
 ABOUT_SIZE = (383, 255)
 NAVY = (0, 0, 128)
@@ -32,7 +31,8 @@ def main():
     try:
         main_rect = wait_for_main_window(args, program)
         main_left, main_top, main_right, main_bottom = main_rect
-        left, top, right, bottom = open_about_window(args, program, main_rect)
+        about_rect = open_about_window(args, program, main_rect)
+        left, top, right, bottom = about_rect
         if (right - left, bottom - top) != ABOUT_SIZE:
             fail(f"about window is {right - left}x{bottom - top}, not {ABOUT_SIZE[0]}x{ABOUT_SIZE[1]}")
         centred = ((screen_width - ABOUT_SIZE[0]) // 2, (screen_height - ABOUT_SIZE[1]) // 2)
@@ -81,10 +81,9 @@ def main():
             fail(f"main window's ellipse at {outside} shows {pixel(shot, *outside)}")
 
         # A click on the heading closes the window, which is then gone.
-        xdotool("mousemove", str(left + 191), str(top + 28), "click", "1")
-        wait_for("the about window's closing", lambda: window_rect(args, ABOUT_TITLE) is None, program, 30)
+        close_about_window(args, program, about_rect)
 
-        close_with_button(program, main_left + 522, main_top + 13)
+        close_main_window(program, main_rect)
         print("PASS")
     finally:
         stop(program)

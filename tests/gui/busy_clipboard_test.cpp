@@ -10,13 +10,10 @@
 
 #include "main_window_fixture.h"
 #include "vcl/clipboard.h"
-#include "vcl/win_text.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-std::string ClipboardUtf8() { return Utf8(FromWide(ClipboardUnicode())); }
 
 // The three ways the wording goes to the clipboard.
 enum TCopyPath { cpCtrlC, cpMenuCommand, cpAutoCopy };

@@ -15,6 +15,8 @@ YELLOW = (255, 255, 0)
 BLACK = (0, 0, 0)
 MAIN_TITLE = "Numvox v1.1"
 ABOUT_TITLE = "o programie"
+# The close button's glyph in the main window, the right one of the three discs.
+CLOSE_BUTTON = (522, 13)
 
 
 def fail(message):
@@ -111,9 +113,9 @@ def parse_arguments():
     return args
 
 
-def close_with_button(program, x, y):
-    """Clicks the close button at screen (x, y); the program must end with exit code 0."""
-    xdotool("mousemove", str(x), str(y), "click", "1")
+def close_main_window(program, main_rect):
+    """Clicks the main window's close button; the program must end with exit code 0."""
+    xdotool("mousemove", str(main_rect[0] + CLOSE_BUTTON[0]), str(main_rect[1] + CLOSE_BUTTON[1]), "click", "1")
     try:
         code = program.wait(timeout=30)
     except subprocess.TimeoutExpired:
@@ -160,3 +162,9 @@ def open_about_window(args, program, main_rect):
     wait_for("the about window's painting", lambda: near(pixel(screen(), rect[0] + 20, rect[1] + 100), YELLOW),
              program, 30)
     return rect
+
+
+def close_about_window(args, program, about_rect):
+    """Clicks the about window's heading, which closes it, and waits until it is gone."""
+    xdotool("mousemove", str(about_rect[0] + 191), str(about_rect[1] + 28), "click", "1")
+    wait_for("the about window's closing", lambda: window_rect(args, ABOUT_TITLE) is None, program, 30)

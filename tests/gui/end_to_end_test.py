@@ -11,8 +11,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_support import (BLACK, MAIN_TITLE, PALE_YELLOW, YELLOW, close_with_button, fail, near,  # noqa: E402
-                         parse_arguments, pixel, probe, screen, start, stop, type_amount, wait_for,
+from e2e_support import (BLACK, CLOSE_BUTTON, MAIN_TITLE, PALE_YELLOW, YELLOW, close_main_window, fail,  # noqa: E402
+                         near, parse_arguments, pixel, probe, screen, start, stop, type_amount, wait_for,
                          wait_for_main_window, xdotool)
 
 AMOUNT = "1234567890,12"
@@ -57,7 +57,7 @@ def main():
             # (what, window x, y, expected colour or None for "as before")
             ("pale ellipse", 40, 128, PALE_YELLOW),
             ("black rim", 1, 128, BLACK),
-            ("close button's glyph", 522, 13, BLACK),
+            ("close button's glyph", *CLOSE_BUTTON, BLACK),
             ("yellow inside the close button", 517, 13, YELLOW),
             ("yellow inside the about button", 469, 13, YELLOW),
             ("top left corner", 0, 0, None),
@@ -72,7 +72,7 @@ def main():
                 fail(f"{what} at ({x}, {y}) shows {shown}, expected {wanted}")
 
         # The close button ends the program with exit code 0.
-        close_with_button(program, left + 522, top + 13)
+        close_main_window(program, rect)
         print("PASS")
     finally:
         stop(program)

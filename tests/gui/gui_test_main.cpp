@@ -25,9 +25,8 @@ class TWatchdog : public testing::EmptyTestEventListener {
       TLockGuard lock(FLock);
       FStopping = true;
     }
-    SetEvent(FWake);
+    SetEvent(FWake.get());
     FThread.Join();
-    CloseHandle(FWake);
   }
 
   void OnTestStart(const testing::TestInfo& test) override {
@@ -37,7 +36,7 @@ class TWatchdog : public testing::EmptyTestEventListener {
       FDeadline = GetTickCount64() + FLimitSeconds * 1000ull;
       FArmed = true;
     }
-    SetEvent(FWake);
+    SetEvent(FWake.get());
   }
 
   void OnTestEnd(const testing::TestInfo&) override {
@@ -58,7 +57,7 @@ class TWatchdog : public testing::EmptyTestEventListener {
           wait = static_cast<DWORD>(FDeadline - now);
         }
       }
-      WaitForSingleObject(FWake, wait);
+      WaitForSingleObject(FWake.get(), wait);
     }
   }
 
@@ -75,7 +74,7 @@ class TWatchdog : public testing::EmptyTestEventListener {
 
   const DWORD FLimitSeconds;
   SRWLOCK FLock = SRWLOCK_INIT;
-  HANDLE FWake;
+  UniqueKernelHandle FWake;
   std::string FTest;
   ULONGLONG FDeadline = 0;
   bool FArmed = false;

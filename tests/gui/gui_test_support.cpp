@@ -217,22 +217,18 @@ TClipboardHolder::TClipboardHolder(std::chrono::milliseconds holdFor)
       FRelease(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
       FThread([this, holdFor] {
         const bool opened = OpenClipboard(nullptr) != FALSE;
-        SetEvent(FOpened);
+        SetEvent(FOpened.get());
         if (!opened) return;
-        WaitForSingleObject(FRelease, static_cast<DWORD>(holdFor.count()));
+        WaitForSingleObject(FRelease.get(), static_cast<DWORD>(holdFor.count()));
         CloseClipboard();
       }) {
-  WaitForSingleObject(FOpened, INFINITE);
+  WaitForSingleObject(FOpened.get(), INFINITE);
 }
 
-TClipboardHolder::~TClipboardHolder() {
-  Release();
-  CloseHandle(FOpened);
-  CloseHandle(FRelease);
-}
+TClipboardHolder::~TClipboardHolder() { Release(); }
 
 void TClipboardHolder::Release() {
-  SetEvent(FRelease);
+  SetEvent(FRelease.get());
   FThread.Join();
 }
 
@@ -255,6 +251,8 @@ std::wstring ClipboardUnicode() {
   ADD_FAILURE() << "the clipboard stayed locked";
   return {};
 }
+
+std::string ClipboardUtf8() { return Utf8(FromWide(ClipboardUnicode())); }
 
 void SetClipboardUnicode(const std::wstring& text) {
   HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));

@@ -70,6 +70,8 @@ void CALLBACK ChooseFirstMenuItem(HWND, UINT, UINT_PTR timer, DWORD);
 
 // The clipboard's Unicode text (empty when there is none), and setting it.
 std::wstring ClipboardUnicode();
+// The same text as UTF-8, to compare with the test's literals.
+std::string ClipboardUtf8();
 void SetClipboardUnicode(const std::wstring& text);
 
 // Another thread with the clipboard open, as a clipboard manager has it,
@@ -83,7 +85,7 @@ class TClipboardHolder {
   void Release();
 
  private:
-  HANDLE FOpened;
-  HANDLE FRelease;
-  TTestThread FThread;
+  UniqueKernelHandle FOpened;
+  UniqueKernelHandle FRelease;
+  TTestThread FThread;  // last: its thread uses the events
 };

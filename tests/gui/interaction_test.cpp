@@ -13,8 +13,6 @@
 
 namespace {
 
-std::string ClipboardUtf8() { return Utf8(FromWide(ClipboardUnicode())); }
-
 // Where a drag starts, with which button, and whether it moves the window.
 struct TDragCase {
   const char* Where;

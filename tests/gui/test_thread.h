@@ -10,10 +10,18 @@
 #include <stdexcept>
 #include <utility>
 
+#include "vcl/handles.h"
+
+// A thread's or an event's handle; the product itself opens none.
+struct TKernelHandleDeleter {
+  void operator()(HANDLE handle) const noexcept { CloseHandle(handle); }
+};
+using UniqueKernelHandle = UniqueHandle<HANDLE, TKernelHandleDeleter>;
+
 class TTestThread {
  public:
-  explicit TTestThread(std::function<void()> body) : FBody(std::move(body)) {
-    FHandle = CreateThread(nullptr, 0, &Start, this, 0, nullptr);
+  explicit TTestThread(std::function<void()> body)
+      : FBody(std::move(body)), FHandle(CreateThread(nullptr, 0, &Start, this, 0, nullptr)) {
     if (!FHandle) throw std::runtime_error("CreateThread failed");
   }
   ~TTestThread() { Join(); }
@@ -22,9 +30,8 @@ class TTestThread {
 
   void Join() noexcept {
     if (!FHandle) return;
-    WaitForSingleObject(FHandle, INFINITE);
-    CloseHandle(FHandle);
-    FHandle = nullptr;
+    WaitForSingleObject(FHandle.get(), INFINITE);
+    FHandle.reset();
   }
 
  private:
@@ -34,7 +41,7 @@ class TTestThread {
   }
 
   std::function<void()> FBody;
-  HANDLE FHandle = nullptr;
+  UniqueKernelHandle FHandle;  // after FBody, which the thread runs
 };
 
 // An SRW lock held for a scope.
