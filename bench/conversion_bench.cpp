@@ -81,11 +81,16 @@ void NameMix(benchmark::State& state) { state.SetLabel(state.range(0) == 0 ? "fi
 
 // The tool's conversion in one form: words, and UTF-8 when asked.
 struct TForm {
-  TWordingStyle Style;
-  TGroszeForm Grosze;
-  bool Utf8;
-  TCurrencyIndex Currency = cuPLN;
+  TConversionOptions Options;
+  bool Utf8 = false;
 };
+
+// A form with the separator ',' and the currency by its code.
+TForm Form(TWordingStyle style, TGroszeForm grosze, bool utf8, std::string_view currency = "PLN") {
+  TForm form{{',', style, grosze}, utf8};
+  ChooseByName(form.Options, ckCurrency, currency);
+  return form;
+}
 
 // One conversion, as the tool makes it.
 struct TNumvox {
@@ -93,23 +98,11 @@ struct TNumvox {
   char Utf8[cp1250::Utf8Capacity(kMaxWordingLength)];
 
   const char* Convert(const std::string& text, const TForm& form) {
-    TConversionOptions options;
-    options.Separator = ',';
-    options.Style = form.Style;
-    options.Grosze = form.Grosze;
-    options.Currency = form.Currency;
-    ConvertAmount(text.data(), text.data() + text.size(), Conversion, options);
+    ConvertAmount(text.data(), text.data() + text.size(), Conversion, form.Options);
     const TWording& wording = Conversion.Wording;
     return form.Utf8 ? cp1250::ToUtf8(wording.View(), Utf8) : wording.Text + wording.Length;
   }
 };
-
-// A currency's row by its code.
-TCurrencyIndex Currency(std::string_view code) {
-  std::size_t index = 0;
-  FindChoice(ckCurrency, code, index);
-  return static_cast<TCurrencyIndex>(index);
-}
 
 void WholeConversions(benchmark::State& state, TForm form) {
   NameMix(state);
@@ -128,21 +121,21 @@ void WholeConversions(benchmark::State& state, TForm form) {
 }
 
 // The window's wording.
-void BM_Classic(benchmark::State& state) { WholeConversions(state, {wsClassic, gfDigits, false}); }
+void BM_Classic(benchmark::State& state) { WholeConversions(state, Form(wsClassic, gfDigits, false)); }
 BENCHMARK(BM_Classic)->Arg(0)->Arg(1);
 
 // The tool's other forms, in words and then as the terminal gets them.
-void BM_Standard(benchmark::State& state) { WholeConversions(state, {wsStandard, gfDigits, false}); }
+void BM_Standard(benchmark::State& state) { WholeConversions(state, Form(wsStandard, gfDigits, false)); }
 BENCHMARK(BM_Standard)->Arg(0)->Arg(1);
-void BM_StandardGroszeWordsUtf8(benchmark::State& state) { WholeConversions(state, {wsStandard, gfWords, true}); }
+void BM_StandardGroszeWordsUtf8(benchmark::State& state) { WholeConversions(state, Form(wsStandard, gfWords, true)); }
 BENCHMARK(BM_StandardGroszeWordsUtf8)->Arg(0)->Arg(1);
-void BM_ClassicUtf8(benchmark::State& state) { WholeConversions(state, {wsClassic, gfDigits, true}); }
+void BM_ClassicUtf8(benchmark::State& state) { WholeConversions(state, Form(wsClassic, gfDigits, true)); }
 BENCHMARK(BM_ClassicUtf8)->Arg(0)->Arg(1);
 
 // Another currency in the tool's fullest form: a feminine unit, whose
 // numerals differ most from the zloty's.
 void BM_StandardGroszeWordsUtf8Czk(benchmark::State& state) {
-  WholeConversions(state, {wsStandard, gfWords, true, Currency("CZK")});
+  WholeConversions(state, Form(wsStandard, gfWords, true, "CZK"));
 }
 BENCHMARK(BM_StandardGroszeWordsUtf8Czk)->Arg(0)->Arg(1);
 
@@ -201,7 +194,7 @@ void BM_IcuReference(benchmark::State& state) {
   }
   const std::vector<std::string>& amounts = Mix(state.range(0));
   TNumvox numvox;
-  const TForm form{wsStandard, gfWords, true};
+  const TForm form = Form(wsStandard, gfWords, true);
   TCpuClock::duration numvoxTime{}, icuTime{};
   std::uint64_t numvoxAllocations = 0, icuAllocations = 0;
   constexpr int kNumvoxPasses = 10;
@@ -234,7 +227,7 @@ BENCHMARK(BM_IcuReference)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void BM_Refused(benchmark::State& state) {
   const std::vector<std::string> refused = {"", "abc", "-5", "1e12", "12,3,4", "1 000", "-123,45", "5 zł"};
   TNumvox numvox;
-  const TForm form{wsClassic, gfDigits, false};
+  const TForm form = Form(wsClassic, gfDigits, false);
   std::size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(numvox.Convert(refused[i], form));
@@ -274,7 +267,7 @@ BENCHMARK(BM_Format);
 void BM_LongLine(benchmark::State& state) {
   const std::string line(static_cast<std::size_t>(state.range(0)), '7');
   TNumvox numvox;
-  const TForm form{wsClassic, gfDigits, false};
+  const TForm form = Form(wsClassic, gfDigits, false);
   for (auto _ : state) benchmark::DoNotOptimize(numvox.Convert(line, form));
   state.SetComplexityN(state.range(0));
 }

@@ -25,6 +25,18 @@ std::string Example(std::string_view amount, const TConversionOptions& options) 
   return quoted += '"';
 }
 
+// A line for each choice of the kind, with what amount reads in it, the
+// other choices those of options.
+std::string ChoiceLines(TChoiceKind kind, TConversionOptions options, std::string_view amount) {
+  std::string lines;
+  for (std::size_t i = 0; const char* name = ChoiceName(kind, i); ++i) {
+    ChooseByName(options, kind, name);
+    lines += ChoiceLine(name, ChoiceSummary(kind, i)) + ": " + Example(amount, options) +
+             (i == 0 ? " (default)" : "") + "\n";
+  }
+  return lines;
+}
+
 // "classic or standard", "PLN, EUR, USD, GBP, CHF or CZK".
 std::string Names(TChoiceKind kind) {
   std::string names;
@@ -54,27 +66,14 @@ std::string Usage() {
       "  --tsv          one line per amount: OK<TAB>normalised<TAB>words,\n"
       "                 ERR<TAB>invalid<TAB>message or ERR<TAB>range<TAB>message\n"
       "  --style=S      the wording, S one of these (with what 1 reads):\n";
-  for (std::size_t i = 0; const char* name = ChoiceName(ckStyle, i); ++i) {
-    options.Style = static_cast<TWordingStyle>(i);
-    usage += ChoiceLine(name, ChoiceSummary(ckStyle, i)) + ": " + Example("1", options) +
-             (i == 0 ? " (default)" : "") + "\n";
-  }
-  options.Style = wsClassic;
+  usage += ChoiceLines(ckStyle, options, "1");
   usage += "  --grosze=G     the grosze, G one of these (with what 2,22 reads):\n";
-  for (std::size_t i = 0; const char* name = ChoiceName(ckGrosze, i); ++i) {
-    options.Grosze = static_cast<TGroszeForm>(i);
-    usage += ChoiceLine(name, ChoiceSummary(ckGrosze, i)) + ": " + Example("2,22", options) +
-             (i == 0 ? " (default)" : "") + "\n";
-  }
+  usage += ChoiceLines(ckGrosze, options, "2,22");
   usage += "  --currency=C   the currency, C one of these; but for PLN, with --style standard\n"
            "                 (what 2,02 reads with --grosze words):\n";
   options.Style = wsStandard;
   options.Grosze = gfWords;
-  for (std::size_t i = 0; const char* name = ChoiceName(ckCurrency, i); ++i) {
-    options.Currency = static_cast<TCurrencyIndex>(i);
-    usage += ChoiceLine(name, ChoiceSummary(ckCurrency, i)) + ": " + Example("2,02", options) +
-             (i == 0 ? " (default)" : "") + "\n";
-  }
+  usage += ChoiceLines(ckCurrency, options, "2,02");
   usage +=
       "  -h, --help     this help\n"
       "  --version      the version\n"
@@ -144,11 +143,7 @@ TParse ParseArguments(int argc, char** argv, TOptions& options, std::string& tex
       continue;
     }
     const TChoiceKind kind = name == "--style" ? ckStyle : name == "--grosze" ? ckGrosze : ckCurrency;
-    std::size_t index = 0;
-    if (!FindChoice(kind, value, index)) return UsageError(text, name + " takes " + Names(kind));
-    if (kind == ckStyle) options.Conversion.Style = static_cast<TWordingStyle>(index);
-    if (kind == ckGrosze) options.Conversion.Grosze = static_cast<TGroszeForm>(index);
-    if (kind == ckCurrency) options.Conversion.Currency = static_cast<TCurrencyIndex>(index);
+    if (!ChooseByName(options.Conversion, kind, value)) return UsageError(text, name + " takes " + Names(kind));
   }
   // The choices together: the classic wording is the zloty's alone.
   if (const std::string problem = OptionsProblem(options.Conversion); !problem.empty()) {

@@ -45,12 +45,8 @@ bool OptionsFromBits(char separator, unsigned bits, TConversionOptions& options)
 }
 
 // A choice by name: NULL or "" is the default, row 0.
-template <class Index>
-bool Choose(TChoiceKind kind, const char* name, Index& choice) {
-  std::size_t index = 0;
-  if (name != nullptr && *name != '\0' && !FindChoice(kind, name, index)) return false;
-  choice = static_cast<Index>(index);
-  return true;
+bool Choose(TConversionOptions& options, TChoiceKind kind, const char* name) {
+  return ChooseByName(options, kind, name != nullptr && *name != '\0' ? name : ChoiceName(kind, 0));
 }
 
 // numvox_convert's named choices as the door's options, or false.
@@ -58,8 +54,8 @@ bool OptionsFromNames(char separator, const char* style, const char* grosze, con
                       unsigned encoding, TConversionOptions& options) {
   if (encoding != NUMVOX_UTF8 && encoding != NUMVOX_CP1250) return false;
   options.Separator = separator;
-  return Choose(ckStyle, style, options.Style) && Choose(ckGrosze, grosze, options.Grosze) &&
-         Choose(ckCurrency, currency, options.Currency) && IsUsable(options);
+  return Choose(options, ckStyle, style) && Choose(options, ckGrosze, grosze) &&
+         Choose(options, ckCurrency, currency) && IsUsable(options);
 }
 
 void Put(char* out, std::string_view text) {
@@ -111,17 +107,21 @@ int Deliver(const TOutputs& out, const TConversion& conversion) {
   return Deliver(out, conversion);
 }
 
-// The refusal messages for every separator, built from the core's table when
-// the library is compiled, so that a message costs neither an allocation nor
-// a write: [outcome][separator].
-using TMessage = std::array<char, kMaxRefusalMessageLength + 1>;
-constexpr auto kMessages = [] {
-  std::array<std::array<TMessage, 128>, std::size(kRefusalMessages)> messages{};
-  for (std::size_t outcome = 0; outcome < messages.size(); ++outcome) {
-    for (std::size_t c = 0; c < 128; ++c) {
-      const auto text = RefusalMessage(static_cast<TConversionOutcome>(outcome), static_cast<char>(c));
-      for (std::size_t i = 0; i < text.size(); ++i) messages[outcome][c][i] = text[i];
-    }
+// The invalid amount's message names no separator: the core's literal, which
+// ends in a NUL, serves for every one.
+constexpr std::string_view kInvalidMessage =
+    kRefusalMessages[static_cast<std::size_t>(TConversionOutcome::coInvalid)];
+static_assert(kInvalidMessage.find(',') == std::string_view::npos &&
+              kInvalidMessage.data()[kInvalidMessage.size()] == '\0');
+
+// The out-of-range message for every separator, built from the core's table
+// when the library is compiled, so that a message costs neither an allocation
+// nor a write.
+constexpr auto kOutOfRangeMessages = [] {
+  std::array<std::array<char, kMaxRefusalMessageLength + 1>, 128> messages{};
+  for (std::size_t c = 0; c < messages.size(); ++c) {
+    const auto text = RefusalMessage(TConversionOutcome::coOutOfRange, static_cast<char>(c));
+    for (std::size_t i = 0; i < text.size(); ++i) messages[c][i] = text[i];
   }
   return messages;
 }();
@@ -174,10 +174,8 @@ int NUMVOX_CALL numvox_convert_double(double amount, char separator, const char*
 
 const char* NUMVOX_CALL numvox_message(int status, char separator) noexcept {
   if (!IsSeparator(separator)) return nullptr;
-  const auto c = static_cast<unsigned char>(separator);
-  auto message = [c](TConversionOutcome outcome) { return kMessages[static_cast<std::size_t>(outcome)][c].data(); };
-  if (status == NUMVOX_INVALID_AMOUNT) return message(TConversionOutcome::coInvalid);
-  if (status == NUMVOX_OUT_OF_RANGE) return message(TConversionOutcome::coOutOfRange);
+  if (status == NUMVOX_INVALID_AMOUNT) return kInvalidMessage.data();
+  if (status == NUMVOX_OUT_OF_RANGE) return kOutOfRangeMessages[static_cast<unsigned char>(separator)].data();
   return nullptr;
 }
 

@@ -296,14 +296,6 @@ bool NormalisePlainAmount(std::string_view text, char separator, TNormalisedAmou
   return true;
 }
 
-bool TryNormaliseAmount(std::string_view text, char separator, TNormalisedAmount& amount) {
-  if (NormalisePlainAmount(text, separator, amount)) return true;
-  double value = 0.0;
-  if (!TryParseAmount(text, separator, value)) return false;
-  NormaliseValue(value, separator, amount);
-  return true;
-}
-
 bool IsWithinWordRange(const TNormalisedAmount& amount) {
   const std::string_view text = amount.NormalisedText;
   const std::size_t count = static_cast<std::size_t>(amount.IntegerDigitCount);

@@ -54,13 +54,8 @@ TNormalisedAmount NormaliseValue(double value, char separator);
 // The same into amount, with no copy.
 void NormaliseValue(double value, char separator, TNormalisedAmount& amount);
 
-// TryParseAmount, then NormaliseValue: false for a text that is no number, and
-// amount is then left as it was. A plain amount takes the short way of
-// NormalisePlainAmount, everything else the exact one; both give the same.
-//   "12,345", ',' -> "12,35", 2, "12", "35", "35/100"
-bool TryNormaliseAmount(std::string_view text, char separator, TNormalisedAmount& amount);
-
-// The short way, for a plain amount only: [blanks][sign]digits[sep[d[d]]][blanks]
+// The short way to what TryParseAmount and then NormaliseValue give (the
+// exact way), for a plain amount only: [blanks][sign]digits[sep[d[d]]][blanks]
 // with at most twelve digits after any leading zeros, or the same without
 // integer digits (",5"). Its grosze are then exactly the typed ones, so the
 // digits go straight into the normalised text with no double in between.

@@ -78,6 +78,6 @@ constexpr void ClassicGroupRule(TGroupSlot& slot, TGroupMagnitude magnitude, con
 
 }  // namespace
 
-constinit const TGroupWords kClassicGroupWords = BuildGroupWords(ClassicGroupRule, kCurrencies[cuPLN].Unit);
-constinit const TUnitGroupWords kClassicUnitGroupWords[1] = {
-    BuildUnitGroupWords(ClassicGroupRule, kCurrencies[cuPLN].Unit)};
+constinit const THigherGroupWords kClassicGroupWords = BuildHigherGroupWords(ClassicGroupRule, kCurrencies[cuPLN].Unit);
+constinit const TGroupWords kClassicUnitGroupWords[1] = {
+    BuildGroupWords(ClassicGroupRule, gmZloty, kCurrencies[cuPLN].Unit)};

@@ -44,11 +44,11 @@ Sink WriteWording(Sink sink, const TNormalisedAmount& amount, TWordingStyle styl
   const char* const digits = padded + f;
   for (int magnitude = (grouped - 1) / 3; magnitude > 0; --magnitude) {
     const char* group = digits + kGroupedDigits - 3 - 3 * magnitude;
-    PutGroupWords(sink, style.Groups, static_cast<TGroupMagnitude>(magnitude), group[0] - '0', group[1] - '0',
-                  group[2] - '0', f);
+    PutGroupWords(sink, style.Groups[magnitude - 1], static_cast<TGroupMagnitude>(magnitude), group[0] - '0',
+                  group[1] - '0', group[2] - '0', f);
   }
   const char* units = digits + kGroupedDigits - 3;
-  PutUnitGroupWords(sink, style.UnitGroups[currencyIndex], units[0] - '0', units[1] - '0', units[2] - '0', f);
+  PutGroupWords(sink, style.UnitGroups[currencyIndex], gmZloty, units[0] - '0', units[1] - '0', units[2] - '0', f);
   if (grosze == gfWords) {
     sink.Put(kSubunitWords[currencyIndex].Words[GroszeNumber(amount)]);
     return sink;
@@ -76,7 +76,7 @@ Sink WriteWording(Sink sink, const TNormalisedAmount& amount, TWordingStyle styl
     conversion.Outcome = TConversionOutcome::coOutOfRange;
     return false;
   }
-  // The exact way, TryNormaliseAmount's but for the short way just tried.
+  // Any other number the exact way: TryParseAmount, then NormaliseValue.
   double value = 0.0;
   if (!TryParseAmount(text, separator, value)) {
     conversion.Outcome = TConversionOutcome::coInvalid;
@@ -200,4 +200,15 @@ bool FindChoice(TChoiceKind kind, std::string_view name, std::size_t& index) {
     case ckCurrency: return FindRow(kCurrencies, name, index);
   }
   return false;
+}
+
+bool ChooseByName(TConversionOptions& options, TChoiceKind kind, std::string_view name) {
+  std::size_t index = 0;
+  if (!FindChoice(kind, name, index)) return false;
+  switch (kind) {
+    case ckStyle: options.Style = static_cast<TWordingStyle>(index); break;
+    case ckGrosze: options.Grosze = static_cast<TGroszeForm>(index); break;
+    case ckCurrency: options.Currency = static_cast<TCurrencyIndex>(index); break;
+  }
+  return true;
 }

@@ -47,8 +47,9 @@ TConversionOutcome ConvertDouble(double value, TConversion& conversion, char sep
 }  // namespace door_detail
 
 // Converts the text [first, last) with no exception and no allocation:
-// TryNormaliseAmount, IsWithinWordRange, then the wording. Returns
-// conversion.Outcome. With the separator ',':
+// NormalisePlainAmount or else TryParseAmount and NormaliseValue,
+// IsWithinWordRange, then the wording. Returns conversion.Outcome. With the
+// separator ',':
 //   "123,45"                     -> coConverted, "123,45", "sto dwadzie\x9C" "cia trzy z\xB3ote 45/100"
 //   "123,45", standard, words, EUR -> "sto dwadzie\x9C" "cia trzy euro czterdzie\x9C" "ci pi\xEA\xE6 cent\xF3w"
 //   "22,10", standard, CZK       -> "dwadzie\x9C" "cia dwie korony 10/100"
@@ -108,6 +109,11 @@ const char* ChoiceName(TChoiceKind kind, std::size_t index);
 const char* ChoiceSummary(TChoiceKind kind, std::size_t index);
 // The index of the row named exactly name (case matters), or false.
 bool FindChoice(TChoiceKind kind, std::string_view name, std::size_t& index);
+// The row named name into the options' field of its kind, or false with the
+// options left as they were:
+//   ckStyle, "standard" -> true, options.Style == wsStandard
+//   ckStyle, "Standard" -> false
+bool ChooseByName(TConversionOptions& options, TChoiceKind kind, std::string_view name);
 
 // The messages of refused amounts, ASCII, by outcome; ',' stands for the
 // separator.

@@ -24,21 +24,19 @@ inline constexpr auto kHundredsSlots = [] {
   return slots;
 }();
 
-// A style's words of a group, hundreds word aside. Only a hundreds digit of 0
-// with a last two digits of 00 or 01 can change them (a silent empty group,
-// "tysiąc" alone, "jeden złoty"), and then only by whether a higher group
-// precedes it; the builders check that at compile time. Every group holds its
-// noun: the higher groups theirs, the unit group the currency's.
+// A style's words of a group of one magnitude, hundreds word aside. Only a
+// hundreds digit of 0 with a last two digits of 00 or 01 can change them (a
+// silent empty group, "tysiąc" alone, "jeden złoty"), and then only by whether
+// a higher group precedes it; the builder checks that at compile time. Every
+// group holds its noun: the higher groups theirs, the unit group the
+// currency's, a table for each currency.
 struct TGroupWords {
-  TGroupSlot Tail[kMagnitudes - 1][100];      // [magnitude - 1][tens * 10 + units]
-  TGroupSlot Leading[kMagnitudes - 1][2][2];  // hundreds 0, tens 0: [magnitude - 1][is the highest group][units 0 or 1]
+  TGroupSlot Tail[100];      // [tens * 10 + units]
+  TGroupSlot Leading[2][2];  // hundreds 0, tens 0: [is the highest group][units 0 or 1]
 };
 
-// The unit group in one currency, built from its row.
-struct TUnitGroupWords {
-  TGroupSlot Tail[100];
-  TGroupSlot Leading[2][2];
-};
+// A style's higher groups, [magnitude - 1].
+using THigherGroupWords = std::array<TGroupWords, kMagnitudes - 1>;
 
 // A style's rule: appends to slot the words of a group after its hundreds
 // word. The unit group counts unit, the currency's noun, whose gender its
@@ -71,84 +69,49 @@ consteval TGroupSlot Tail(TGroupRule rule, TGroupMagnitude m, const TNoun& unit,
 
 }  // namespace group_words_detail
 
-// The higher groups' words; unit is any noun, which they do not read.
-consteval TGroupWords BuildGroupWords(TGroupRule rule, const TNoun& unit) {
+// A group's words in the magnitude. unit is the currency's noun for the unit
+// group; the higher groups do not read it.
+consteval TGroupWords BuildGroupWords(TGroupRule rule, TGroupMagnitude magnitude, const TNoun& unit) {
   using namespace group_words_detail;
   TGroupWords words{};
-  for (int m = 1; m < kMagnitudes; ++m) {
-    const auto magnitude = static_cast<TGroupMagnitude>(m);
-    for (int tu = 0; tu < 100; ++tu) words.Tail[m - 1][tu] = Tail(rule, magnitude, unit, tu);
-    for (int highest = 0; highest < 2; ++highest)
-      for (int u = 0; u < 2; ++u)
-        words.Leading[m - 1][highest][u] = Apply(rule, magnitude, unit, false, 0, u, highest != 0);
-  }
-  return words;
-}
-
-consteval TUnitGroupWords BuildUnitGroupWords(TGroupRule rule, const TNoun& unit) {
-  using namespace group_words_detail;
-  TUnitGroupWords words{};
-  for (int tu = 0; tu < 100; ++tu) words.Tail[tu] = Tail(rule, gmZloty, unit, tu);
+  for (int tu = 0; tu < 100; ++tu) words.Tail[tu] = Tail(rule, magnitude, unit, tu);
   for (int highest = 0; highest < 2; ++highest)
-    for (int u = 0; u < 2; ++u) words.Leading[highest][u] = Apply(rule, gmZloty, unit, false, 0, u, highest != 0);
+    for (int u = 0; u < 2; ++u) words.Leading[highest][u] = Apply(rule, magnitude, unit, false, 0, u, highest != 0);
   return words;
 }
 
-// WriteGroupWords and WriteUnitGroupWords below, into any sink of
-// word_slot.h.
+// The same for every higher magnitude.
+consteval THigherGroupWords BuildHigherGroupWords(TGroupRule rule, const TNoun& unit) {
+  THigherGroupWords words{};
+  for (int m = 1; m < kMagnitudes; ++m) words[m - 1] = BuildGroupWords(rule, static_cast<TGroupMagnitude>(m), unit);
+  return words;
+}
+
+// Writes the words of the group h t u (each 0-9) of the magnitude into sink,
+// a TByteSink or a TPieceSink of word_slot.h, from the words built for that
+// magnitude; a TByteSink needs sizeof(TGroupSlot) bytes of room more than the
+// words take. integerDigitCount (>= 1) is the length of the integer part,
+// which tells whether a higher group precedes this one. Every word ends in one
+// space. In the classic style (the window's):
+//   gmThousands 1 0 1          "sto jeden tysi\xB9" "c "
+//   gmThousands 0 0 0, 7 digits: nothing
+//   gmZloty 1 2 3              "sto dwadzie\x9C" "cia trzy z\xB3ote "
+//   gmZloty 0 0 1              "jeden z\xB3otych "
+// In the standard style, the unit group for the zloty and for the koruna:
+//   gmThousands 0 0 1          "tysi\xB9" "c "
+//   gmThousands 1 0 1          "sto jeden tysi\xEA" "cy "
+//   gmZloty 0 0 1, 1 digit     "jeden z\xB3oty "     "jedna korona "
+//   gmZloty 0 0 1, 4 digits    "jeden z\xB3otych "   "jeden koron "
+//   gmZloty 0 2 2              "dwadzie\x9C" "cia dwa z\xB3ote "   "dwadzie\x9C" "cia dwie korony "
 template <class Sink>
 inline void PutGroupWords(Sink& sink, const TGroupWords& words, TGroupMagnitude magnitude, int hundreds, int tens,
                           int units, int integerDigitCount) {
   const int tu = tens * 10 + units;
   if (hundreds == 0 && tu < 2) {
     const bool highest = integerDigitCount <= 3 * magnitude + 3;
-    sink.Put(words.Leading[magnitude - 1][highest][units]);
-    return;
-  }
-  sink.Put(kHundredsSlots[static_cast<std::size_t>(hundreds)]);
-  sink.Put(words.Tail[magnitude - 1][tu]);
-}
-
-template <class Sink>
-inline void PutUnitGroupWords(Sink& sink, const TUnitGroupWords& words, int hundreds, int tens, int units,
-                              int integerDigitCount) {
-  const int tu = tens * 10 + units;
-  if (hundreds == 0 && tu < 2) {
-    sink.Put(words.Leading[integerDigitCount <= 3][units]);
+    sink.Put(words.Leading[highest][units]);
     return;
   }
   sink.Put(kHundredsSlots[static_cast<std::size_t>(hundreds)]);
   sink.Put(words.Tail[tu]);
-}
-
-// Writes the words of the group h t u (each 0-9) of a higher magnitude at out
-// and returns their end; out needs sizeof(TGroupSlot) bytes of room more than
-// the words take. integerDigitCount (>= 1) is the length of the integer part,
-// which tells whether a higher group precedes this one. Every word ends in one
-// space. In the classic style (the window's):
-//   gmThousands 1 0 1          "sto jeden tysi\xB9" "c "
-//   gmThousands 0 0 0, 7 digits: nothing
-// In the standard style:
-//   gmThousands 0 0 1        "tysi\xB9" "c "
-//   gmThousands 1 0 1        "sto jeden tysi\xEA" "cy "
-inline char* WriteGroupWords(char* out, const TGroupWords& words, TGroupMagnitude magnitude, int hundreds, int tens,
-                             int units, int integerDigitCount) {
-  TByteSink sink{out};
-  PutGroupWords(sink, words, magnitude, hundreds, tens, units, integerDigitCount);
-  return sink.Out;
-}
-
-// The same for the unit group, in the currency its words were built for. In
-// the classic style:
-//   1 2 3          "sto dwadzie\x9C" "cia trzy z\xB3ote "
-//   0 0 1          "jeden z\xB3otych "
-// In the standard style, for the zloty and for the koruna:
-//   0 0 1, 1 digit   "jeden z\xB3oty "     "jedna korona "
-//   0 0 1, 4 digits  "jeden z\xB3otych "   "jeden koron "
-//   0 2 2            "dwadzie\x9C" "cia dwa z\xB3ote "   "dwadzie\x9C" "cia dwie korony "
-inline char* WriteUnitGroupWords(char* out, const TUnitGroupWords& words, int hundreds, int tens, int units,
-                                 int integerDigitCount) {
-  TByteSink sink{out};
-  PutUnitGroupWords(sink, words, hundreds, tens, units, integerDigitCount);
-  return sink.Out;
 }

@@ -74,12 +74,14 @@ consteval TSubunitWords BuildSubunitWords(const TNoun& subunit) {
 
 }  // namespace
 
-constinit const TGroupWords kStandardGroupWords = BuildGroupWords(StandardGroupRule, kCurrencies[cuPLN].Unit);
+constinit const THigherGroupWords kStandardGroupWords =
+    BuildHigherGroupWords(StandardGroupRule, kCurrencies[cuPLN].Unit);
 
 // The unit group in every currency, a table each, built from its row.
-constinit const std::array<TUnitGroupWords, std::size(kCurrencies)> kStandardUnitGroupWords = []() consteval {
-  std::array<TUnitGroupWords, std::size(kCurrencies)> words{};
-  for (std::size_t c = 0; c < words.size(); ++c) words[c] = BuildUnitGroupWords(StandardGroupRule, kCurrencies[c].Unit);
+constinit const std::array<TGroupWords, std::size(kCurrencies)> kStandardUnitGroupWords = []() consteval {
+  std::array<TGroupWords, std::size(kCurrencies)> words{};
+  for (std::size_t c = 0; c < words.size(); ++c)
+    words[c] = BuildGroupWords(StandardGroupRule, gmZloty, kCurrencies[c].Unit);
   return words;
 }();
 

@@ -25,19 +25,19 @@ struct TSubunitWords {
   TGroupSlot Words[100];
 };
 
-extern const TGroupWords kClassicGroupWords;
-extern const TUnitGroupWords kClassicUnitGroupWords[1];
-extern const TGroupWords kStandardGroupWords;
-extern const std::array<TUnitGroupWords, std::size(kCurrencies)> kStandardUnitGroupWords;
+extern const THigherGroupWords kClassicGroupWords;
+extern const TGroupWords kClassicUnitGroupWords[1];
+extern const THigherGroupWords kStandardGroupWords;
+extern const std::array<TGroupWords, std::size(kCurrencies)> kStandardUnitGroupWords;
 extern const std::array<TSubunitWords, std::size(kCurrencies)> kSubunitWords;
 
 struct TWordingStyleEntry {
   const char* Name;     // as the front ends take it
   const char* Summary;  // for help texts
-  const TGroupWords& Groups;
+  const THigherGroupWords& Groups;
   // The unit group in the first rows of kCurrencies, as many as the style
   // writes: the classic wording is the zloty's alone.
-  std::span<const TUnitGroupWords> UnitGroups;
+  std::span<const TGroupWords> UnitGroups;
 };
 
 // A new style is a row here (its tables declared above) and a words file of

@@ -20,14 +20,12 @@ namespace {
 // choice.
 bool OptionsFor(const TConversionCase& c, TConversionOptions& options) {
   options.Separator = c.Separator;
-  std::size_t style = 0, grosze = 0, currency = 0;
-  if ((!c.Style.empty() && !FindChoice(ckStyle, c.Style, style)) ||
-      (!c.Grosze.empty() && !FindChoice(ckGrosze, c.Grosze, grosze)) ||
-      (!c.Currency.empty() && !FindChoice(ckCurrency, c.Currency, currency)))
-    return false;
-  options.Style = static_cast<TWordingStyle>(style);
-  options.Grosze = static_cast<TGroszeForm>(grosze);
-  options.Currency = static_cast<TCurrencyIndex>(currency);
+  TConversionOptions chosen{c.Separator};
+  auto choose = [&chosen](TChoiceKind kind, std::string_view name) {
+    return name.empty() || ChooseByName(chosen, kind, name);
+  };
+  if (!choose(ckStyle, c.Style) || !choose(ckGrosze, c.Grosze) || !choose(ckCurrency, c.Currency)) return false;
+  options = chosen;
   return true;
 }
 

@@ -15,9 +15,7 @@ inline TConversionOptions DoorOptions(TWordingStyle style, TGroszeForm grosze, s
   options.Separator = separator;
   options.Style = style;
   options.Grosze = grosze;
-  std::size_t index = 0;
-  if (!FindChoice(ckCurrency, currency, index)) throw std::invalid_argument("no such currency");
-  options.Currency = static_cast<TCurrencyIndex>(index);
+  if (!ChooseByName(options, ckCurrency, currency)) throw std::invalid_argument("no such currency");
   return options;
 }
 

@@ -15,9 +15,10 @@ namespace {
 std::string Added(TWordingStyle style, TGroupMagnitude magnitude, int h, int t, int u, int count) {
   char buffer[3 * sizeof(TGroupSlot)];
   const TWordingStyleEntry& entry = kWordingStyles[style];
-  char* end = magnitude == gmZloty ? WriteUnitGroupWords(buffer, entry.UnitGroups[cuPLN], h, t, u, count)
-                                   : WriteGroupWords(buffer, entry.Groups, magnitude, h, t, u, count);
-  return std::string(buffer, end);
+  TByteSink sink{buffer};
+  PutGroupWords(sink, magnitude == gmZloty ? entry.UnitGroups[cuPLN] : entry.Groups[magnitude - 1], magnitude, h, t, u,
+                count);
+  return std::string(buffer, sink.Out);
 }
 
 struct GroupCase {
@@ -84,7 +85,7 @@ const GroupCase kGroupCases[] = {
     {wsStandard, gmBillions, 1, 2, 2, 12, "sto dwadzieścia dwa miliardy "},
 };
 
-TEST(WriteGroupWords, Table) {
+TEST(PutGroupWords, Table) {
   for (const auto& c : kGroupCases) {
     SCOPED_TRACE(testing::Message() << kWordingStyles[c.style].Name << " " << c.magnitude << " " << c.h << c.t << c.u
                                     << " f=" << c.integerDigits);
@@ -94,18 +95,19 @@ TEST(WriteGroupWords, Table) {
 
 // Each group starts where the last one ended; the padding a group copies
 // behind its words never reaches back into them.
-TEST(WriteGroupWords, GroupsFollowOneAnother) {
+TEST(PutGroupWords, GroupsFollowOneAnother) {
   char buffer[8 * sizeof(TGroupSlot)];
   const TWordingStyleEntry& classic = kWordingStyles[wsClassic];
-  char* end = WriteGroupWords(buffer, classic.Groups, gmMillions, 9, 9, 9, 9);
-  end = WriteGroupWords(end, classic.Groups, gmThousands, 0, 0, 0, 9);
-  end = WriteUnitGroupWords(end, classic.UnitGroups[cuPLN], 1, 2, 3, 9);
-  EXPECT_EQ(std::string(buffer, end),
+  TByteSink sink{buffer};
+  PutGroupWords(sink, classic.Groups[gmMillions - 1], gmMillions, 9, 9, 9, 9);
+  PutGroupWords(sink, classic.Groups[gmThousands - 1], gmThousands, 0, 0, 0, 9);
+  PutGroupWords(sink, classic.UnitGroups[cuPLN], gmZloty, 1, 2, 3, 9);
+  EXPECT_EQ(std::string(buffer, sink.Out),
             "dziewi\xEA\xE6set dziewi\xEA\xE6" "dziesi\xB9t dziewi\xEA\xE6 milion\xF3w sto dwadzie\x9C" "cia trzy z\xB3ote ");
 }
 
 // Windows-1250 bytes written out by hand, independent of the UTF-8 sources.
-TEST(WriteGroupWords, EmitsWindows1250Bytes) {
+TEST(PutGroupWords, EmitsWindows1250Bytes) {
   EXPECT_EQ(Added(wsClassic, gmThousands, 5, 5, 2, 6), "pi\xEA\xE6set pi\xEA\xE6" "dziesi\xB9t dwa tysi\xB9" "ce ");
   EXPECT_EQ(Added(wsClassic, gmMillions, 6, 1, 9, 9), "sze\x9C\xE6set dziewi\xEAtna\x9C" "cie milion\xF3w ");
   EXPECT_EQ(Added(wsClassic, gmZloty, 0, 0, 5, 1), "pi\xEA\xE6 z\xB3otych ");
@@ -114,7 +116,7 @@ TEST(WriteGroupWords, EmitsWindows1250Bytes) {
 // The literals, each reached through a group that adds it alone or beside a
 // known word: exactly a hundred distinct ones, each one or two words in the
 // Polish lower-case letters with a single trailing space.
-TEST(WriteGroupWords, HundredDistinctWellFormedClassicLiterals) {
+TEST(PutGroupWords, HundredDistinctWellFormedClassicLiterals) {
   auto added = [](TGroupMagnitude m, int h, int t, int u, int count) { return Added(wsClassic, m, h, t, u, count); };
   auto dropPrefix = [](const std::string& text, std::size_t words) {
     std::size_t at = 0;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "exact_decimal.h"
+#include "tests/core/try_normalise_amount.h"
 #include "verbalise/amount.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "tests/core/try_normalise_amount.h"
 #include "verbalise/amount.h"
 
 namespace {
