@@ -69,9 +69,8 @@ std::string Usage() {
   usage += ChoiceLines(ckStyle, options, "1");
   usage += "  --grosze=G     the grosze, G one of these (with what 2,22 reads):\n";
   usage += ChoiceLines(ckGrosze, options, "2,22");
-  usage += "  --currency=C   the currency, C one of these; but for PLN, with --style standard\n"
+  usage += "  --currency=C   the currency, C one of these; the classic style writes PLN only\n"
            "                 (what 2,02 reads with --grosze words):\n";
-  options.Style = wsStandard;
   options.Grosze = gfWords;
   usage += ChoiceLines(ckCurrency, options, "2,02");
   usage +=

@@ -55,8 +55,10 @@ enum numvox_status {
 };
 
 /* Options of numvox_words, one of each line or-ed together; 0 is the first
- * of every line. They always mean the zloty (PLN); numvox_convert takes
- * every choice, currencies among them, by name. */
+ * of every line, so numvox_words writes the window's classic wording unless
+ * asked for NUMVOX_STANDARD. They always mean the zloty (PLN); numvox_convert
+ * takes every choice, currencies among them, by name, and writes the
+ * grammatical (standard) wording by default. */
 enum numvox_option {
   NUMVOX_CLASSIC = 0,       /* as the Numvox window writes: "jeden złotych", "sto jeden tysiąc" */
   NUMVOX_STANDARD = 1,      /* grammatical Polish: "jeden złoty", "sto jeden tysięcy", "tysiąc" */
@@ -147,7 +149,7 @@ enum numvox_choice_kind { NUMVOX_STYLE = 0, NUMVOX_GROSZE = 1, NUMVOX_CURRENCY =
 
 /* The name of the index-th choice of a kind, as numvox_convert takes it,
  * ASCII, static; index 0 is the kind's default:
- *   NUMVOX_STYLE:    "classic" (as in the Numvox window), "standard" (grammatical)
+ *   NUMVOX_STYLE:    "standard" (grammatical), "classic" (as in the Numvox window)
  *   NUMVOX_GROSZE:   "digits" ("45/100"), "words" ("czterdzieści pięć groszy")
  *   NUMVOX_CURRENCY: "PLN", "EUR", "USD", "GBP", "CHF", "CZK", ...
  * NULL past the last, or for an unknown kind: a loop until NULL lists them
@@ -155,12 +157,12 @@ enum numvox_choice_kind { NUMVOX_STYLE = 0, NUMVOX_GROSZE = 1, NUMVOX_CURRENCY =
 NUMVOX_API const char *NUMVOX_CALL numvox_choice_name(int kind, size_t index) NUMVOX_NOEXCEPT;
 
 /* A one-line description of the same choice for help texts, UTF-8, static:
- * "złoty, grosz" for PLN, "euro, cent" for EUR, "as in the Numvox window"
- * for classic. NULL likewise. */
+ * "złoty, grosz" for PLN, "euro, cent" for EUR, "grammatical" for standard.
+ * NULL likewise. */
 NUMVOX_API const char *NUMVOX_CALL numvox_choice_summary(int kind, size_t index) NUMVOX_NOEXCEPT;
 
 /* numvox_words with the choices by name, matched exactly (case matters);
- * NULL or "" is the kind's default (classic, digits, PLN). encoding is
+ * NULL or "" is the kind's default (standard, digits, PLN). encoding is
  * NUMVOX_UTF8 or NUMVOX_CP1250, no other bits. An unknown name, or the
  * classic style with a currency other than PLN (the classic wording is the
  * zloty's), is NUMVOX_BAD_ARGUMENT, with nothing written. Otherwise exactly
@@ -170,7 +172,9 @@ NUMVOX_API const char *NUMVOX_CALL numvox_choice_summary(int kind, size_t index)
  *   "22,10", "standard", NULL, "CZK"   -> "dwadzieścia dwie korony 10/100"
  *   "2000", "standard", "words", "CZK" -> "dwa tysiące koron zero halerzy"
  *   "100,45", "standard", "digits", "EUR" -> "sto euro 45/100"
- *   style NULL (classic) with "EUR"; grosze "letters"; currency "eur" -> NUMVOX_BAD_ARGUMENT */
+ *   "1", NULL, NULL, NULL              -> "jeden złoty 00/100"
+ *   "1", "classic", NULL, NULL         -> "jeden złotych 00/100"
+ *   "classic" with "EUR"; grosze "letters"; currency "eur" -> NUMVOX_BAD_ARGUMENT */
 NUMVOX_API int NUMVOX_CALL numvox_convert(const char *amount, size_t amount_length, char separator,
                                           const char *style, const char *grosze, const char *currency,
                                           unsigned int encoding, char *words, size_t capacity, size_t *length,

@@ -323,7 +323,7 @@ PyObject* NormaliseCall(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyOb
 }
 
 // The first lines give inspect.signature() the parameters.
-const char kWordsDoc[] = R"(words($module, amount, /, *, separator='.', style='classic', grosze='digits', currency='PLN')
+const char kWordsDoc[] = R"(words($module, amount, /, *, separator='.', style='standard', grosze='digits', currency='PLN')
 --
 
 The amount in Polish words, rounded to whole grosze (or cents, pence...).
@@ -339,17 +339,20 @@ float() gives it. Each is read as the nearest double, rounded to 18
 significant digits and then to grosze, halves away from zero: 2.675,
 "2.675" and Decimal("2.675") all read 2,67, as the double lies below the half.
 
-style: "classic", as the Numvox window writes (1 -> "jeden złotych 00/100"),
-or "standard", grammatical Polish (1 -> "jeden złoty 00/100").
+style: "standard", grammatical Polish and the default (1 -> "jeden złoty
+00/100"), or "classic", as the Numvox window writes (1 -> "jeden złotych
+00/100").
 grosze: "digits" ("45/100") or "words" ("czterdzieści pięć groszy"); the
 classic style's grosze in words agree: "1,01" reads "jeden złotych jeden grosz".
-currency: one of CURRENCIES, "PLN" first; the others need style="standard".
+currency: one of CURRENCIES, "PLN" first; the classic style writes PLN only.
 
 >>> words("123,45", separator=",")
 'sto dwadzieścia trzy złote 45/100'
->>> words("1,01", separator=",", style="standard", grosze="words")
+>>> words("1,01", separator=",", grosze="words")
 'jeden złoty jeden grosz'
->>> words("22,10", separator=",", style="standard", currency="CZK")
+>>> words("1", style="classic")
+'jeden złotych 00/100'
+>>> words("22,10", separator=",", currency="CZK")
 'dwadzieścia dwie korony 10/100'
 
 Raises InvalidAmount for no number ("abc", NaN, beyond a double's range),

@@ -5,6 +5,7 @@ TConversionOutcome RunConversion(TConversionWindow& window, char separator, doub
   TConversion conversion;
   TConversionOptions options;
   options.Separator = separator;
+  options.Style = wsClassic;  // the window's own wording, whatever the other front ends default to
   const TConversionOutcome outcome = ConvertAmount(text.data(), text.data() + text.size(), conversion, options);
   if (outcome != TConversionOutcome::coInvalid) amount = conversion.Amount.Value;
   // Four groups spell 0 to 999 999 999 999; a negative amount or a larger one

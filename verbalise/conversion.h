@@ -15,7 +15,7 @@
 
 struct TConversionOptions {
   char Separator = '.';                // reads the amount and writes the normalised text
-  TWordingStyle Style = wsClassic;     // an index into kWordingStyles
+  TWordingStyle Style = wsStandard;    // an index into kWordingStyles
   TGroszeForm Grosze = gfDigits;       // an index into kGroszeForms
   TCurrencyIndex Currency = cuPLN;     // an index into kCurrencies
 };

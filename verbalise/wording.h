@@ -14,8 +14,8 @@
 // Indexes into kWordingStyles. A style without a name here is reached by its
 // index, which the front ends find by its name.
 enum TWordingStyle : unsigned char {
-  wsClassic,   // "jeden złotych", "sto jeden tysiąc", "złotych" for zero, as the window always wrote it
   wsStandard,  // grammatical: "jeden złoty", "sto jeden tysięcy", "tysiąc", "zero złotych"
+  wsClassic,   // "jeden złotych", "sto jeden tysiąc", "złotych" for zero, as the window always wrote it
 };
 
 // A number of subunits in words in one currency, standing alone, by tens *
@@ -41,10 +41,11 @@ struct TWordingStyleEntry {
 };
 
 // A new style is a row here (its tables declared above) and a words file of
-// its own whose rule builds them; the first row is the default.
+// its own whose rule builds them. The first row is the default of every
+// front end but the window, which asks for the classic wording by name.
 inline constexpr TWordingStyleEntry kWordingStyles[] = {
-    {"classic", "as in the Numvox window", kClassicGroupWords, kClassicUnitGroupWords},
     {"standard", "grammatical", kStandardGroupWords, kStandardUnitGroupWords},
+    {"classic", "as in the Numvox window", kClassicGroupWords, kClassicUnitGroupWords},
 };
 static_assert(std::string_view(kWordingStyles[wsClassic].Name) == "classic");
 static_assert(std::string_view(kWordingStyles[wsStandard].Name) == "standard");

@@ -126,15 +126,15 @@ TEST(NumvoxWords, PlainOutputAndErrors) {
       // A refusal names its argument or line
       {"--separator , 2 -- -5 7", "", "dwa złote 00/100\nsiedem złotych 00/100\n",
        "numvox-words: '-5': Kwota spoza zakresu 0,00 - 999999999999,99\n", 1},
-      {"--separator , 1 -- -x ''", "", "jeden złotych 00/100\n",
+      {"--separator , 1 -- -x ''", "", "jeden złoty 00/100\n",
        "numvox-words: '-x': Nieprawidlowa liczba\nnumvox-words: '': Nieprawidlowa liczba\n", 1},
       // "-" is standard input, where it stands among the amounts
-      {"--separator , 1 - 7", "2\nx\n", "jeden złotych 00/100\ndwa złote 00/100\nsiedem złotych 00/100\n",
+      {"--separator , 1 - 7", "2\nx\n", "jeden złoty 00/100\ndwa złote 00/100\nsiedem złotych 00/100\n",
        "numvox-words: line 2: Nieprawidlowa liczba\n", 1},
-      {"--separator , -,5 -0", "", "złotych 00/100\n",
+      {"--separator , -,5 -0", "", "zero złotych 00/100\n",
        "numvox-words: '-,5': Kwota spoza zakresu 0,00 - 999999999999,99\n", 1},
-      {"--separator .", "1.5\n\n", "jeden złotych 50/100\n", "numvox-words: line 2: Nieprawidlowa liczba\n", 1},
-      {"--separator ,", "1\n2\nabc\n-1\n", "jeden złotych 00/100\ndwa złote 00/100\n",
+      {"--separator .", "1.5\n\n", "jeden złoty 50/100\n", "numvox-words: line 2: Nieprawidlowa liczba\n", 1},
+      {"--separator ,", "1\n2\nabc\n-1\n", "jeden złoty 00/100\ndwa złote 00/100\n",
        "numvox-words: line 3: Nieprawidlowa liczba\n"
        "numvox-words: line 4: Kwota spoza zakresu 0,00 - 999999999999,99\n",
        1},
@@ -167,7 +167,7 @@ TEST(NumvoxWords, StyleAndGroszeOptions) {
       {"--separator , --style classic --grosze digits 1 101000,21", "",
        "jeden złotych 00/100\nsto jeden tysiąc złotych 21/100\n"},
       {"--separator , --style standard 1001000,02", "", "milion tysiąc złotych 02/100\n"},
-      {"--separator , --grosze words 1001000,02", "", "jeden milion jeden tysiąc złotych dwa grosze\n"},
+      {"--separator , --style classic --grosze words 1001000,02", "", "jeden milion jeden tysiąc złotych dwa grosze\n"},
       {"--separator , 1 --style standard", "", "jeden złoty 00/100\n"},
       {"--separator , --style standard --style classic 1", "", "jeden złotych 00/100\n"},  // the last one counts
   };
@@ -186,9 +186,9 @@ TEST(NumvoxWords, SeparatorComesFromTheLocale) {
     const char* locale;
     const char* out;
   } const cases[] = {
-      {"C", "OK\t1.50\tjeden złotych 50/100\nERR\tinvalid\tNieprawidlowa liczba\n"},
-      {"pl_PL.UTF-8", "ERR\tinvalid\tNieprawidlowa liczba\nOK\t1,50\tjeden złotych 50/100\n"},
-      {"ps_AF.UTF-8", "OK\t1.50\tjeden złotych 50/100\nERR\tinvalid\tNieprawidlowa liczba\n"},
+      {"C", "OK\t1.50\tjeden złoty 50/100\nERR\tinvalid\tNieprawidlowa liczba\n"},
+      {"pl_PL.UTF-8", "ERR\tinvalid\tNieprawidlowa liczba\nOK\t1,50\tjeden złoty 50/100\n"},
+      {"ps_AF.UTF-8", "OK\t1.50\tjeden złoty 50/100\nERR\tinvalid\tNieprawidlowa liczba\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.locale);
@@ -208,8 +208,8 @@ TEST(NumvoxWords, UsageErrors) {
       {"--bogus=1", "unknown option '--bogus'"},
       {"--tsv=yes", "option '--tsv' takes no value"},
       {"--style", "option '--style' needs a value"},
-      {"--style grammatical", "--style takes classic or standard"},
-      {"--style=Standard", "--style takes classic or standard"},
+      {"--style grammatical", "--style takes standard or classic"},
+      {"--style=Standard", "--style takes standard or classic"},
       {"--grosze", "option '--grosze' needs a value"},
       {"--grosze word", "--grosze takes digits or words"},
       // A dash and a letter is an option; "-5" and "-" are not
@@ -220,7 +220,7 @@ TEST(NumvoxWords, UsageErrors) {
       {"--currency=eur", "--currency takes PLN, EUR, USD, GBP, CHF or CZK"},
       {"--style standard --currency XYZ", "--currency takes PLN, EUR, USD, GBP, CHF or CZK"},
       // The classic wording is the zloty's alone, wherever the options stand
-      {"--currency EUR 1", "the classic style writes PLN only, not EUR (--style standard writes every currency)"},
+      {"--currency EUR --style classic 1", "the classic style writes PLN only, not EUR (--style standard writes every currency)"},
       {"--currency CZK --style standard --style classic 1",
        "the classic style writes PLN only, not CZK (--style standard writes every currency)"},
   };
@@ -285,7 +285,7 @@ TEST(NumvoxWords, HelpAndVersion) {
 // skipped, and a file of nothing else is empty.
 TEST(NumvoxWords, ByteOrderMarkAtTheStart) {
   const TToolRun run = RunTool("--separator , --tsv", "\xef\xbb\xbf" "1,50\n\xef\xbb\xbf" "2\n");
-  EXPECT_EQ(run.Out, "OK\t1,50\tjeden złotych 50/100\nERR\tinvalid\tNieprawidlowa liczba\n");
+  EXPECT_EQ(run.Out, "OK\t1,50\tjeden złoty 50/100\nERR\tinvalid\tNieprawidlowa liczba\n");
   for (const char* input : {"\xef\xbb\xbf", ""}) {
     const TToolRun empty = RunTool("--separator , --tsv", input);
     EXPECT_EQ(empty.Out, "");
@@ -299,7 +299,7 @@ TEST(NumvoxWords, ByteOrderMarkAtTheStart) {
 TEST(NumvoxWords, LineEndings) {
   const TToolRun run = RunTool("--separator , --tsv", "1\r2\r\n3\n\r4\r");
   EXPECT_EQ(run.Out,
-            "OK\t1,00\tjeden złotych 00/100\nOK\t2,00\tdwa złote 00/100\nOK\t3,00\ttrzy złote 00/100\n"
+            "OK\t1,00\tjeden złoty 00/100\nOK\t2,00\tdwa złote 00/100\nOK\t3,00\ttrzy złote 00/100\n"
             "ERR\tinvalid\tNieprawidlowa liczba\nOK\t4,00\tcztery złote 00/100\n");
 }
 
@@ -405,7 +405,7 @@ TEST(NumvoxWords, AnswersEachLineBeforeWaitingForTheNext) {
     }
     return got;
   };
-  EXPECT_EQ(answer("1,5\n"), "OK\t1,50\tjeden złotych 50/100\n");
+  EXPECT_EQ(answer("1,5\n"), "OK\t1,50\tjeden złoty 50/100\n");
   EXPECT_EQ(answer("abc\n"), "ERR\tinvalid\tNieprawidlowa liczba\n");
   ::close(toTool[1]);
   int status = 0;
@@ -423,7 +423,7 @@ TEST(NumvoxWords, MillionCharacterLines) {
   const TToolRun run = RunTool("--separator , --tsv", huge + "\n" + tiny + "\n" + junk + "\n");
   EXPECT_EQ(run.Out,
             "ERR\tinvalid\tNieprawidlowa liczba\n"
-            "OK\t0,00\tzłotych 00/100\n"
+            "OK\t0,00\tzero złotych 00/100\n"
             "ERR\tinvalid\tNieprawidlowa liczba\n");
 }
 

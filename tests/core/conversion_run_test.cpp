@@ -11,12 +11,13 @@
 
 namespace {
 
-// The window's conversions are the shared rows with the default choices and
-// its separator.
+// The window's conversions are the shared rows in its choices, the classic
+// wording with the other kinds' defaults, and its separator.
 TEST(RunConversion, ConvertedAmounts) {
   int rows = 0;
   for (const TConversionCase& c : ConversionCases()) {
-    if (c.Outcome != "converted" || c.Separator != ',' || !c.Style.empty() || !c.Grosze.empty() || !c.Currency.empty())
+    if (c.Outcome != "converted" || c.Separator != ',' || c.Style != "classic" || !c.Grosze.empty() ||
+        !c.Currency.empty())
       continue;
     ++rows;
     for (bool autoCopy : {false, true}) {

@@ -147,9 +147,9 @@ TEST(OptionsProblem, SaysWhy) {
   std::size_t czk = 0;
   ASSERT_TRUE(FindChoice(ckCurrency, "CZK", czk));
   options.Currency = static_cast<TCurrencyIndex>(czk);
-  EXPECT_EQ(OptionsProblem(options), "the classic style writes PLN only, not CZK");
-  options.Style = wsStandard;
   EXPECT_EQ(OptionsProblem(options), "");
+  options.Style = wsClassic;
+  EXPECT_EQ(OptionsProblem(options), "the classic style writes PLN only, not CZK");
 }
 
 // The names front ends take, exactly as the tables spell them.

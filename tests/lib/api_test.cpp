@@ -77,11 +77,14 @@ int StatusOf(const std::string& outcome) {
 }
 
 // numvox_words' option bits for a row's choices, where they can say them.
+// Its bits name every style, the default one too, which for numvox_words is
+// the classic: an empty style is the library's default by name.
 bool OptionBits(const TConversionCase& c, unsigned& bits) {
   if (c.Outcome == "options" || !(c.Currency.empty() || c.Currency == "PLN")) return false;
+  const std::string style = c.Style.empty() ? numvox_choice_name(NUMVOX_STYLE, 0) : c.Style;
   bits = 0;
-  if (c.Style == "standard") bits |= NUMVOX_STANDARD;
-  else if (!c.Style.empty() && c.Style != "classic") return false;
+  if (style == "standard") bits |= NUMVOX_STANDARD;
+  else if (style != "classic") return false;
   if (c.Grosze == "words") bits |= NUMVOX_GROSZE_WORDS;
   else if (!c.Grosze.empty() && c.Grosze != "digits") return false;
   return true;
@@ -413,7 +416,7 @@ const NamedBadArgumentCase kNamedBadArguments[] = {
     {"a byte above ASCII as the separator", "1", 1, '\xB3', nullptr, nullptr, nullptr, NUMVOX_UTF8, false,
      NUMVOX_NORMALISED_SIZE},
     {"the classic style in euro", "1", 1, ',', "classic", "words", "EUR", NUMVOX_UTF8, false, NUMVOX_NORMALISED_SIZE},
-    {"the default style in crowns", "1", 1, ',', nullptr, nullptr, "CZK", NUMVOX_UTF8, false, NUMVOX_NORMALISED_SIZE},
+    {"the classic style in crowns", "1", 1, ',', "classic", nullptr, "CZK", NUMVOX_UTF8, false, NUMVOX_NORMALISED_SIZE},
     {"an unknown style", "1", 1, ',', "fancy", nullptr, nullptr, NUMVOX_UTF8, false, NUMVOX_NORMALISED_SIZE},
     {"a style's name in capitals", "1", 1, ',', "Standard", nullptr, nullptr, NUMVOX_UTF8, false,
      NUMVOX_NORMALISED_SIZE},
@@ -459,7 +462,7 @@ TEST(NumvoxChoice, NamesAndSummaries) {
     std::vector<std::string> names;
     std::vector<std::string> summaries;
   } const cases[] = {
-      {NUMVOX_STYLE, {"classic", "standard"}, {"as in the Numvox window", "grammatical"}},
+      {NUMVOX_STYLE, {"standard", "classic"}, {"grammatical", "as in the Numvox window"}},
       {NUMVOX_GROSZE, {"digits", "words"}, {"as NN/100", "in words"}},
       {NUMVOX_CURRENCY,
        {"PLN", "EUR", "USD", "GBP", "CHF", "CZK"},

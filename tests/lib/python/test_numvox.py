@@ -61,25 +61,25 @@ class Seven:
 
 
 AMOUNT_TYPES = [
-    # amount, separator, words (classic, digits)
+    # amount, separator, words (the defaults: standard, digits)
     ("123,45", ",", "sto dwadzieścia trzy złote 45/100"),
     (Decimal("123.45"), ",", "sto dwadzieścia trzy złote 45/100"),
     (Decimal("123.45"), ".", "sto dwadzieścia trzy złote 45/100"),
     (123.45, ",", "sto dwadzieścia trzy złote 45/100"),
-    (1000, ".", "jeden tysiąc złotych 00/100"),
+    (1000, ".", "tysiąc złotych 00/100"),
     (Seven(), ".", "siedem złotych 00/100"),
     (Money("12.50"), ",", "dwanaście złotych 50/100"),
-    (Decimal("1E+3"), ",", "jeden tysiąc złotych 00/100"),
-    (Decimal("-0"), ",", "złotych 00/100"),
+    (Decimal("1E+3"), ",", "tysiąc złotych 00/100"),
+    (Decimal("-0"), ",", "zero złotych 00/100"),
     # Each is read as the nearest double: 2.675 lies below the half, 0.125 on it
     (2.675, ".", "dwa złote 67/100"),
     (Decimal("2.675"), ".", "dwa złote 67/100"),
-    (Decimal("0.125"), ",", "złotych 13/100"),
-    (0.1 + 0.2, ".", "złotych 30/100"),
+    (Decimal("0.125"), ",", "zero złotych 13/100"),
+    (0.1 + 0.2, ".", "zero złotych 30/100"),
     # Other real numbers through their nearest double, as float() gives it
     (Fraction(2675, 1000), ".", "dwa złote 67/100"),
-    (Fraction(1, 3), ",", "złotych 33/100"),
-    (Fraction(-1, 1000), ",", "złotych 00/100"),
+    (Fraction(1, 3), ",", "zero złotych 33/100"),
+    (Fraction(-1, 1000), ",", "zero złotych 00/100"),
 ]
 
 
@@ -162,7 +162,7 @@ def test_numpy_numbers():
     "options",
     [{"style": "fancy"}, {"grosze": "letters"}, {"currency": "eur"}, {"currency": "XYZ"}, {"separator": ""},
      {"separator": ",,"}, {"separator": "5"}, {"separator": "ł"}, {"separator": " "},
-     {"style": "classic", "currency": "EUR"}, {"currency": "CZK"}],
+     {"style": "classic", "currency": "EUR"}, {"style": "classic", "currency": "CZK"}],
     ids=repr,
 )
 def test_bad_options_are_value_errors(options):
@@ -173,7 +173,7 @@ def test_bad_options_are_value_errors(options):
 
 def test_the_classic_style_in_another_currency_says_why():
     with pytest.raises(ValueError, match=r"^style 'classic' does not write currency 'EUR'$"):
-        numvox.words("1", currency="EUR")
+        numvox.words("1", style="classic", currency="EUR")
 
 
 @pytest.mark.parametrize(
@@ -187,11 +187,11 @@ def test_options_of_another_type_are_type_errors(options):
 
 
 def test_choices_come_from_the_library():
-    assert numvox.STYLES == ("classic", "standard")
+    assert numvox.STYLES == ("standard", "classic")
     assert numvox.GROSZE_FORMS == ("digits", "words")
     assert numvox.CURRENCIES[0] == "PLN" and {"EUR", "USD", "GBP", "CHF", "CZK"} <= set(numvox.CURRENCIES)
     for currency in numvox.CURRENCIES:
-        assert numvox.words("2", style="standard", currency=currency).endswith(" 00/100")
+        assert numvox.words("2", currency=currency).endswith(" 00/100")
 
 
 def test_options_are_keywords_only():
