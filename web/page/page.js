@@ -18,6 +18,7 @@ const refusal = field('refusal');
 const status = field('status');
 const announcement = field('announce');
 const autoCopy = field('auto-copy');
+const copyButton = field('copy');
 const selects = { style: field('style'), grosze: field('grosze'), currency: field('currency') };
 
 await init();
@@ -26,24 +27,29 @@ amount.disabled = false;
 document.documentElement.classList.add('ready');
 amount.focus();
 
+// After Enter the amount is selected, converted or refused, so that the next
+// one typed replaces it, as in the window.
 amount.addEventListener('keydown', (event) => {
   if (event.key === 'Enter') {
     event.preventDefault();
     convert();
+    amount.select();
   }
 });
 // Leaving the field converts, as in the window; only a changed text, so that
 // Tab through the page does not convert the same amount again. A refusal
 // then keeps the focus where it went: the window puts it back, but a page
 // must not hold the keyboard in one field.
-amount.addEventListener('change', () => convert({ leaving: true }));
-field('copy').addEventListener('click', copy);
+amount.addEventListener('change', convert);
+copyButton.addEventListener('click', copy);
 for (const select of Object.values(selects)) {
   select.addEventListener('change', () => {
     allowStyles();
     if (result.value) convert();
   });
 }
+// A narrower page wraps the words onto more lines.
+window.addEventListener('resize', fitWords);
 
 function fillChoices() {
   for (const [kind, select] of Object.entries(selects)) {
@@ -79,20 +85,20 @@ function chosen() {
   return { separator: SEPARATOR, style: selects.style.value, grosze: selects.grosze.value, currency: selects.currency.value };
 }
 
-function convert({ leaving = false } = {}) {
+function convert() {
   const text = amount.value;
   try {
     const wording = words(text, chosen());
     amount.value = normalise(text, { separator: SEPARATOR });
-    result.value = wording;
     refuse('');
-    status.textContent = '';
-    announcement.textContent = wording;
+    showWords(wording);
     if (autoCopy.checked) copy();
   } catch (error) {
     if (!(error instanceof InvalidAmount || error instanceof AmountOutOfRange)) throw error;
     refuse(error.message);
-    if (!leaving) amount.select();
+    // The page keeps a refused text to be mended, where the window empties
+    // it; so the earlier words go, lest they be read or copied as its words.
+    showWords('');
   }
 }
 
@@ -100,6 +106,23 @@ function refuse(message) {
   refusal.textContent = message;
   if (message) amount.setAttribute('aria-invalid', 'true');
   else amount.removeAttribute('aria-invalid');
+}
+
+function showWords(wording) {
+  result.value = wording;
+  announcement.textContent = wording;
+  status.textContent = '';
+  copyButton.disabled = !wording;
+  fitWords();
+}
+
+// The words field grows to show the whole wording, however many lines it
+// wraps to: a tail scrolled out of a two-line field goes unread. Empty, it
+// has its two rows, unmeasured: measuring would lay out at once whatever the
+// amount field holds, a refused megabyte of text too.
+function fitWords() {
+  result.style.height = '';
+  if (result.value) result.style.height = `${result.scrollHeight + result.offsetHeight - result.clientHeight}px`;
 }
 
 async function copy() {

@@ -46,6 +46,12 @@ const value = (selector) => page.inputValue(selector);
 const text = (selector) => page.textContent(selector);
 const focused = () => page.evaluate(() => document.activeElement?.id);
 
+// The words the package writes for an amount with the page's choices.
+async function expectedWords(amount) {
+  const options = await page.$$eval('select', (selects) => selects.map((select) => [select.id, select.value]));
+  return numvox.words(amount, { separator: ',', ...Object.fromEntries(options) });
+}
+
 async function type(amount) {
   await page.focus('#amount');
   await page.keyboard.press('Control+A');
@@ -56,9 +62,10 @@ describe('the page', () => {
   before(openPage);
   after(() => assert.deepEqual(problems, []));
 
-  it('opens with the caret in the amount field and empty fields', async () => {
+  it('opens with the caret in the amount field, empty fields and nothing to copy', async () => {
     assert.equal(await focused(), 'amount');
     assert.equal(await value('#words'), '');
+    assert.ok(await page.isDisabled('#copy'));
   });
 
   it('converts on Enter, writes the amount back normalised and announces the words', async () => {
@@ -83,15 +90,37 @@ describe('the page', () => {
     assert.equal(await value('#amount'), '0,14');
   });
 
-  it('lets Tab leave a refused amount, with the refusal shown', async () => {
+  it('lets Tab leave a refused amount, with the refusal shown and no words', async () => {
     await type('abc');
     await page.keyboard.press('Tab');
     assert.equal(await focused(), 'words');
     assert.equal(await text('#refusal'), 'Nieprawidlowa liczba');
+    assert.equal(await value('#words'), '');
   });
 
+  // [typed first, then typed after Enter with no click or Ctrl+A, the amount, the refusal]
+  const replacing = [
+    ['1234,5', '7', '7,00', ''], // not 1234,507
+    ['abc', '7', '7,00', ''],
+    ['7', '1e12', '1e12', 'Kwota spoza zakresu 0,00 - 999999999999,99'],
+  ];
+  for (const [first, next, amount, refusal] of replacing) {
+    it(`selects the amount after Enter: ${first}, Enter, ${next}, Enter converts ${next}`, async () => {
+      await type(first);
+      await page.keyboard.press('Enter');
+      await page.keyboard.type(next);
+      await page.keyboard.press('Enter');
+      assert.equal(await value('#amount'), amount);
+      assert.equal(await text('#refusal'), refusal);
+      assert.equal(await value('#words'), refusal ? '' : await expectedWords(next));
+      const selection = await page.$eval('#amount', (field) => [field.selectionStart, field.selectionEnd]);
+      assert.deepEqual(selection, [0, amount.length]);
+    });
+  }
+
   it('shows a visible focus', async () => {
-    await page.focus('#amount');
+    await type('1');
+    await page.keyboard.press('Enter');
     for (let i = 0; i < 3; i++) await page.keyboard.press('Tab');
     assert.equal(await focused(), 'copy');
     const outline = await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
@@ -106,18 +135,26 @@ describe('the page', () => {
     ['1e12', 'Kwota spoza zakresu 0,00 - 999999999999,99'],
   ];
   for (const [typed, message] of refusals) {
-    it(`refuses ${typed} in the page, keeping the last words`, async () => {
+    it(`refuses ${typed} in the page, with no earlier words left to see or copy`, async () => {
       await type('7');
       await page.keyboard.press('Enter');
+      await page.focus('#copy');
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => document.getElementById('status').textContent !== '');
       await type(typed);
       await page.keyboard.press('Enter');
       assert.equal(await text('#refusal'), message);
       assert.equal(await page.getAttribute('#amount', 'aria-invalid'), 'true');
-      assert.equal(await value('#words'), 'siedem złotych 00/100');
+      assert.equal(await value('#words'), '');
+      assert.equal(await text('#announce'), '');
+      assert.equal(await text('#status'), '');
+      assert.ok(await page.isDisabled('#copy'));
       assert.equal(await focused(), 'amount');
       await type('7');
       await page.keyboard.press('Enter');
       assert.equal(await text('#refusal'), '');
+      assert.equal(await value('#words'), 'siedem złotych 00/100');
+      assert.ok(await page.isEnabled('#copy'));
     });
   }
 
@@ -193,7 +230,7 @@ describe('the page', () => {
     await page.selectOption('#grosze', 'digits');
     await type('123,45');
     await page.keyboard.press('Enter');
-    await page.focus('#amount');
+    await page.keyboard.press('End'); // Enter selected it: the caret after it shows its colour
     const path = join(BUILD, 'web-page.png');
     await mkdir(BUILD, { recursive: true });
     const shot = await page.screenshot({ path });
@@ -228,6 +265,127 @@ describe('the page', () => {
     assert.ok(counts.blueText > 100, `blue pixels of the words: ${counts.blueText}`);
     assert.ok(counts.purpleText > 30, `purple pixels of the amount: ${counts.purpleText}`);
   });
+});
+
+describe('the page at 1280 and 390 px wide', () => {
+  before(openPage);
+  after(() => assert.deepEqual(problems, []));
+
+  const widths = [1280, 390];
+  // Nines write the most letters, sevens and eights some of the widest.
+  const longAmounts = ['999999999999,99', '777777777777,77', '888888888888,88'];
+
+  // Every wording of the long amounts the package writes, [amount, choices, words].
+  function longWordings() {
+    const { style, grosze, currency } = numvox.choices();
+    const all = [];
+    for (const amount of longAmounts) {
+      for (const c of currency) {
+        for (const s of style) {
+          for (const g of grosze) {
+            const choices = { style: s.name, grosze: g.name, currency: c.name };
+            try {
+              all.push([amount, choices, numvox.words(amount, { separator: ',', ...choices })]);
+            } catch (error) {
+              if (!(error instanceof RangeError)) throw error; // a style that does not go with the currency
+            }
+          }
+        }
+      }
+    }
+    return all;
+  }
+
+  async function choose({ style, grosze, currency }) {
+    await page.selectOption('#currency', currency);
+    await page.selectOption('#style', style);
+    await page.selectOption('#grosze', grosze);
+  }
+
+  // Whether the words field shows all of its text, inside the ellipse's
+  // border and the page's width; what is wrong, or ''.
+  const hiddenWords = () =>
+    page.$eval('#words', (field) => {
+      const faults = [];
+      if (field.scrollHeight > field.clientHeight) faults.push(`${field.scrollHeight - field.clientHeight} px scrolled below`);
+      if (field.scrollWidth > field.clientWidth) faults.push(`${field.scrollWidth - field.clientWidth} px scrolled aside`);
+      const box = field.getBoundingClientRect();
+      if (box.left < 0 || box.right > document.documentElement.clientWidth) faults.push('wider than the page');
+      // Each corner of the field within the rounded inside of the ellipse's border.
+      const shape = field.closest('.ellipse');
+      const style = getComputedStyle(shape);
+      const border = parseFloat(style.borderTopWidth);
+      const outer = shape.getBoundingClientRect();
+      const inner = { left: outer.left + border, top: outer.top + border, right: outer.right - border, bottom: outer.bottom - border };
+      const radius = (corner) => {
+        const [x, y = x] = style[`border${corner}Radius`].split(' ');
+        const length = (text, size) => (text.endsWith('%') ? (parseFloat(text) * size) / 100 : parseFloat(text));
+        return [length(x, outer.width) - border, length(y, outer.height) - border];
+      };
+      const corners = [
+        ['TopLeft', box.left, box.top, inner.left, inner.top, 1, 1],
+        ['TopRight', box.right, box.top, inner.right, inner.top, -1, 1],
+        ['BottomLeft', box.left, box.bottom, inner.left, inner.bottom, 1, -1],
+        ['BottomRight', box.right, box.bottom, inner.right, inner.bottom, -1, -1],
+      ];
+      for (const [corner, x, y, edgeX, edgeY, sx, sy] of corners) {
+        const [rx, ry] = radius(corner);
+        const dx = (x - (edgeX + sx * rx)) / rx;
+        const dy = (y - (edgeY + sy * ry)) / ry;
+        const outside = (x - edgeX) * sx < 0 || (y - edgeY) * sy < 0 || (dx * sx < 0 && dy * sy < 0 && dx * dx + dy * dy > 1);
+        if (outside) faults.push(`its ${corner} corner outside the ellipse`);
+      }
+      return faults.join(', ');
+    });
+
+  for (const width of widths) {
+    it(`shows every wording of the longest amounts whole at ${width} px`, async () => {
+      await page.setViewportSize({ width, height: 800 });
+      // The words of the width before, wrapped anew.
+      assert.equal(await hiddenWords(), '', 'after resizing');
+      const wordings = longWordings();
+      for (const amount of longAmounts) {
+        await type(amount);
+        await page.keyboard.press('Enter');
+        for (const [, choices, words] of wordings.filter(([a]) => a === amount)) {
+          await choose(choices);
+          const row = `${amount} ${JSON.stringify(choices)}`;
+          assert.equal(await value('#words'), words, row);
+          assert.equal(await hiddenWords(), '', row);
+        }
+      }
+      // The longest of them, to be looked at.
+      const [amount, choices] = wordings.reduce((longest, row) => (row[2].length > longest[2].length ? row : longest));
+      await choose(choices);
+      await type(amount);
+      await page.keyboard.press('Enter');
+      assert.equal(await hiddenWords(), '');
+      await page.screenshot({ path: join(BUILD, `web-page-${width}.png`), fullPage: true });
+    });
+
+    it(`keeps each choice's label beside its list at ${width} px`, async () => {
+      await page.setViewportSize({ width, height: 800 });
+      for (const id of ['style', 'grosze', 'currency']) {
+        const label = await page.locator(`label[for="${id}"]`).boundingBox();
+        const list = await page.locator(`#${id}`).boundingBox();
+        const gap = list.x - (label.x + label.width);
+        assert.ok(gap >= 0 && gap < 20, `${id}: ${gap} px from its label to its list`);
+        assert.ok(Math.abs(label.y + label.height / 2 - (list.y + list.height / 2)) < 4, `${id}: its label on another line`);
+      }
+    });
+
+    it(`says what it is, in a heading and a line under it, at ${width} px`, async () => {
+      await page.setViewportSize({ width, height: 800 });
+      const heading = page.getByRole('heading', { level: 1 });
+      const line = page.locator('h1 + p');
+      for (const shown of [heading, line]) {
+        const box = await shown.boundingBox();
+        assert.ok(box && box.height >= 12 && box.width >= 100 && box.x >= 0 && box.x + box.width <= width, JSON.stringify(box));
+      }
+      assert.match(await heading.textContent(), /kwota słownie/);
+      assert.match(await line.textContent(), /słownie/);
+    });
+  }
 });
 
 describe('the page opened as a file', () => {
