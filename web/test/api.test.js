@@ -20,18 +20,19 @@ describe('amounts of each type', () => {
     ['123,45', { separator: ',' }, 'sto dwadzieścia trzy złote 45/100'],
     ['123.45', {}, 'sto dwadzieścia trzy złote 45/100'],
     [' +007,5 ', { separator: ',' }, 'siedem złotych 50/100'],
-    [',', { separator: ',' }, 'złotych 00/100'],
-    ['1e', {}, 'jeden złotych 00/100'],
-    ['0,145', { separator: ',' }, 'złotych 14/100'], // the double is 0.14499999999999999...
+    [',', { separator: ',' }, 'zero złotych 00/100'],
+    ['1e', {}, 'jeden złoty 00/100'],
+    ['0,145', { separator: ',' }, 'zero złotych 14/100'], // the double is 0.14499999999999999...
     ['12,345', { separator: ',' }, 'dwanaście złotych 35/100'], // and 12.34500000000000063...
     // A number goes through its exact double.
     [2.675, {}, 'dwa złote 67/100'],
-    [0.125, {}, 'złotych 13/100'],
-    [-0, { style: 'standard' }, 'zero złotych 00/100'],
+    [0.125, {}, 'zero złotych 13/100'],
+    [-0, { style: 'classic' }, 'złotych 00/100'],
     [999999999999.99, {}, 'dziewięćset dziewięćdziesiąt dziewięć miliardów dziewięćset dziewięćdziesiąt dziewięć milionów dziewięćset dziewięćdziesiąt dziewięć tysięcy dziewięćset dziewięćdziesiąt dziewięć złotych 99/100'],
     // A bigint through its digits.
     [5n, {}, 'pięć złotych 00/100'],
-    [101000n, { style: 'standard' }, 'sto jeden tysięcy złotych 00/100'],
+    [101000n, {}, 'sto jeden tysięcy złotych 00/100'],
+    [101000n, { style: 'classic' }, 'sto jeden tysiąc złotych 00/100'],
     // The choices by name.
     ['1.01', { style: 'standard', grosze: 'words' }, 'jeden złoty jeden grosz'],
     ['1.01', { style: 'classic', grosze: 'words', currency: 'PLN' }, 'jeden złotych jeden grosz'],
@@ -86,7 +87,7 @@ describe('refusals', () => {
       assert.throws(() => numvox.words(text), numvox.InvalidAmount);
     }
     // A long fraction is an amount like any other.
-    assert.equal(numvox.words(`0.${'4'.repeat(1 << 20)}`), 'złotych 44/100');
+    assert.equal(numvox.words(`0.${'4'.repeat(1 << 20)}`), 'zero złotych 44/100');
     // And a short one after them still fits the buffers.
     assert.equal(numvox.words('2'), 'dwa złote 00/100');
   });
@@ -102,14 +103,14 @@ describe('options', () => {
   });
 
   it('take only the names of the core, each listed in the error', () => {
-    assert.throws(() => numvox.words('1', { style: 'Standard' }), /unknown style "Standard"; the style is one of "classic", "standard"/);
+    assert.throws(() => numvox.words('1', { style: 'Standard' }), /unknown style "Standard"; the style is one of "standard", "classic"/);
     assert.throws(() => numvox.words('1', { grosze: 'cents' }), RangeError);
     assert.throws(() => numvox.words('1', { currency: 'pln' }), RangeError);
   });
 
-  it('refuse the classic style, the default one, with another currency than the złoty', () => {
-    assert.throws(() => numvox.words('1', { currency: 'EUR' }), /the style "classic" does not go with the currency "EUR"/);
-    assert.equal(numvox.words('1', { style: 'standard', currency: 'EUR' }), 'jedno euro 00/100');
+  it('refuse the classic style with another currency than the złoty', () => {
+    assert.throws(() => numvox.words('1', { style: 'classic', currency: 'EUR' }), /the style "classic" does not go with the currency "EUR"/);
+    assert.equal(numvox.words('1', { currency: 'EUR' }), 'jedno euro 00/100');
   });
 
   it('take the separators the core takes', () => {
@@ -121,7 +122,7 @@ describe('options', () => {
 
   it('choices() gives the core tables, the default first', () => {
     const { style, grosze, currency } = numvox.choices();
-    assert.deepEqual(style.map((c) => c.name).slice(0, 2), ['classic', 'standard']);
+    assert.deepEqual(style.map((c) => c.name).slice(0, 2), ['standard', 'classic']);
     assert.deepEqual(grosze.map((c) => c.name), ['digits', 'words']);
     assert.equal(currency[0].name, 'PLN');
     for (const choice of [...style, ...grosze, ...currency]) assert.ok(choice.summary.length > 0);

@@ -86,7 +86,7 @@ describe('the page', () => {
       order.push(await focused());
     }
     assert.deepEqual(order, ['words', 'auto-copy', 'copy', 'style', 'grosze', 'currency']);
-    assert.equal(await value('#words'), 'złotych 14/100');
+    assert.equal(await value('#words'), 'zero złotych 14/100');
     assert.equal(await value('#amount'), '0,14');
   });
 
@@ -200,8 +200,10 @@ describe('the page', () => {
     }
     await type('1,01');
     await page.keyboard.press('Enter');
-    await page.selectOption('#style', 'standard');
     assert.equal(await value('#words'), 'jeden złoty 01/100');
+    await page.selectOption('#style', 'classic');
+    assert.equal(await value('#words'), 'jeden złotych 01/100');
+    await page.selectOption('#style', 'standard');
     await page.selectOption('#grosze', 'words');
     assert.equal(await value('#words'), 'jeden złoty jeden grosz');
   });
@@ -212,7 +214,7 @@ describe('the page', () => {
     await type('22');
     await page.keyboard.press('Enter');
     await page.selectOption('#currency', 'CZK');
-    assert.equal(await page.$eval('#style', (select) => [select.value, select.options[0].disabled]).then(String), 'standard,true');
+    assert.equal(await page.$eval('#style', (select) => [select.value, [...select.options].find((option) => option.value === 'classic').disabled]).then(String), 'standard,true');
     assert.equal(await value('#words'), 'dwadzieścia dwie korony 00/100');
     await page.selectOption('#currency', 'PLN');
     assert.equal(await page.$eval('#style option[value="classic"]', (option) => option.disabled), false);
