@@ -20,9 +20,12 @@ add_link_options(-flto-partition=one -s)
 # The compile commands, which the twin's option check compares.
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
-# app/small_runtime.cpp: the C++ runtime's terminate handler without its
-# demangler, in the product and in every program that stands in for it.
-add_library(numvox_small_runtime OBJECT ${PROJECT_SOURCE_DIR}/app/small_runtime.cpp)
+# The product's runtime, in the product and in every program that stands in
+# for it: app/small_runtime.cpp, the C++ runtime's terminate handler without
+# its demangler; app/exception_strings.cpp, the members of the old string
+# that the library's exception classes use, without the rest of it.
+add_library(numvox_small_runtime OBJECT ${PROJECT_SOURCE_DIR}/app/small_runtime.cpp
+  ${PROJECT_SOURCE_DIR}/app/exception_strings.cpp)
 
 # Makes `target` a program built as the product, with the product's runtime;
 # the twin's option check compares every such program's link with numvox.exe's.
