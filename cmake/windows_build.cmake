@@ -33,3 +33,15 @@ function(numvox_windows_program target)
   target_link_libraries(${target} PRIVATE numvox_small_runtime)
   set_property(GLOBAL APPEND PROPERTY NUMVOX_WINDOWS_PROGRAMS ${target})
 endfunction()
+
+# Fails every build in which `target`'s link takes a part of the C++ library
+# that the product's runtime leaves out, as its link map shows
+# (cmake/check_library_parts.cmake).
+function(numvox_check_library_parts target)
+  target_link_options(${target} PRIVATE "LINKER:-Map=$<TARGET_FILE:${target}>.map")
+  add_custom_target(${target}_library_parts ALL
+    COMMAND ${CMAKE_COMMAND} -DMAP=$<TARGET_FILE:${target}>.map
+      -P ${PROJECT_SOURCE_DIR}/cmake/check_library_parts.cmake
+    DEPENDS ${target}
+    VERBATIM)
+endfunction()
