@@ -11,11 +11,12 @@ elseif(NOT CMAKE_BUILD_TYPE STREQUAL "MinSizeRel")
                       "not ${CMAKE_BUILD_TYPE}: configure them through their presets (cmake --preset win32)")
 endif()
 
-# Our code optimised as one whole program at each link, stripped.
+# Our code optimised as one whole program at each link, stripped, without
+# the sections that nothing refers to.
 set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
 # GCC 12 stops with an internal error when it splits the link-time
 # optimisation of the layer's member-pointer templates into partitions.
-add_link_options(-flto-partition=one -s)
+add_link_options(-flto-partition=one -s -Wl,--gc-sections)
 
 # The compile commands, which the twin's option check compares.
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
