@@ -68,7 +68,7 @@ if(NOT twin_link STREQUAL product_link)
 endif()
 
 # The options of a link command: what starts with '-', but for the output,
-# the import library CMake names after it, numvox.exe's map, the libraries
+# the import library CMake names after it, the link map, the libraries
 # and the subsystem; and whether app/small_runtime.cpp is linked.
 function(link_options command out)
   separate_arguments(words UNIX_COMMAND "${command}")
