@@ -68,13 +68,13 @@ if(NOT twin_link STREQUAL product_link)
 endif()
 
 # The options of a link command: what starts with '-', but for the output,
-# the import library CMake names after it, the libraries and the subsystem;
-# and whether app/small_runtime.cpp is linked.
+# the import library CMake names after it, the link map, the libraries
+# and the subsystem; and whether app/small_runtime.cpp is linked.
 function(link_options command out)
   separate_arguments(words UNIX_COMMAND "${command}")
   set(options)
   foreach(word IN LISTS words)
-    if(word MATCHES "^-" AND NOT word MATCHES "^(-o|-l.*|-Wl,--out-implib,.*|-mwindows)$")
+    if(word MATCHES "^-" AND NOT word MATCHES "^(-o|-l.*|-Wl,--out-implib,.*|-Wl,-Map=.*|-mwindows)$")
       list(APPEND options ${word})
     endif()
   endforeach()

@@ -11,22 +11,38 @@ elseif(NOT CMAKE_BUILD_TYPE STREQUAL "MinSizeRel")
                       "not ${CMAKE_BUILD_TYPE}: configure them through their presets (cmake --preset win32)")
 endif()
 
-# Our code optimised as one whole program at each link, stripped.
+# Our code optimised as one whole program at each link, stripped, without
+# the sections that nothing refers to.
 set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
 # GCC 12 stops with an internal error when it splits the link-time
 # optimisation of the layer's member-pointer templates into partitions.
-add_link_options(-flto-partition=one -s)
+add_link_options(-flto-partition=one -s -Wl,--gc-sections)
 
 # The compile commands, which the twin's option check compares.
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
-# app/small_runtime.cpp: the C++ runtime's terminate handler without its
-# demangler, in the product and in every program that stands in for it.
-add_library(numvox_small_runtime OBJECT ${PROJECT_SOURCE_DIR}/app/small_runtime.cpp)
+# The product's runtime, in the product and in every program that stands in
+# for it: app/small_runtime.cpp, the C++ runtime's terminate handler without
+# its demangler; app/exception_strings.cpp, the members of the old string
+# that the library's exception classes use, without the rest of it.
+add_library(numvox_small_runtime OBJECT ${PROJECT_SOURCE_DIR}/app/small_runtime.cpp
+  ${PROJECT_SOURCE_DIR}/app/exception_strings.cpp)
 
 # Makes `target` a program built as the product, with the product's runtime;
 # the twin's option check compares every such program's link with numvox.exe's.
 function(numvox_windows_program target)
   target_link_libraries(${target} PRIVATE numvox_small_runtime)
   set_property(GLOBAL APPEND PROPERTY NUMVOX_WINDOWS_PROGRAMS ${target})
+endfunction()
+
+# Fails every build in which `target`'s link takes a part of the C++ library
+# that the product's runtime leaves out, as its link map shows
+# (cmake/check_library_parts.cmake).
+function(numvox_check_library_parts target)
+  target_link_options(${target} PRIVATE "LINKER:-Map=$<TARGET_FILE:${target}>.map")
+  add_custom_target(${target}_library_parts ALL
+    COMMAND ${CMAKE_COMMAND} -DMAP=$<TARGET_FILE:${target}>.map
+      -P ${PROJECT_SOURCE_DIR}/cmake/check_library_parts.cmake
+    DEPENDS ${target}
+    VERBATIM)
 endfunction()

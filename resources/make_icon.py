@@ -4,14 +4,18 @@
 The picture: the pale yellow ellipse of the main window with its black rim,
 holding two lines of "words" in the window's label colours, navy over blue.
 Six images: 48, 32 and 16 px square, each at 8 bpp (256-colour palette, 1-bit
-transparency mask) and at 32 bpp (alpha). The ICO container is written here
-rather than by PIL so that the bit depth of every image is exactly the one
-asked for.
+transparency mask) and at 32 bpp (alpha). The 32 bpp images are stored as
+PNG, which Windows reads in icons since Vista at any size (32-bit RGBA, the
+mask taken from the alpha), in an eighth of a bitmap's bytes; the 8 bpp
+images stay bitmaps, the form a palette image has in an icon. The ICO
+container is written here rather than by PIL so that the bit depth and the
+form of every image are exactly the ones asked for.
 
 Usage: make_icon.py [output file]   (default: numvox.ico beside this script)
        make_icon.py --preview PNG   (the six images enlarged, side by side)
 """
 
+import io
 import os
 import struct
 import sys
@@ -92,14 +96,12 @@ def info_header(size, bits, data_size):
 
 
 def image_32bpp(image):
-    size = image.width
-    pixels = list(image.getdata())
-    colour = bytearray()
-    for y in reversed(range(size)):
-        for r, g, b, a in pixels[y * size:(y + 1) * size]:
-            colour += bytes((b, g, r, a)) if a else bytes(4)
-    mask = mask_rows([a > 0 for _, _, _, a in pixels], size)
-    return info_header(size, 32, len(colour) + len(mask)) + bytes(colour) + mask
+    """A PNG of 8-bit RGBA, with no colour left under full transparency."""
+    clean = Image.new("RGBA", image.size)
+    clean.putdata([p if p[3] else (0, 0, 0, 0) for p in image.getdata()])
+    out = io.BytesIO()
+    clean.save(out, "PNG", optimize=True)
+    return out.getvalue()
 
 
 def image_8bpp(image):
@@ -149,8 +151,7 @@ def icon_bytes():
 
 def preview(path, scale=8):
     """The six images enlarged, 8 bpp above 32 bpp, on a grey checkerboard."""
-    from io import BytesIO
-    ico = Image.open(BytesIO(icon_bytes()))
+    ico = Image.open(io.BytesIO(icon_bytes()))
     width = sum(SIZES) * scale + 10 * (len(SIZES) + 1)
     sheet = Image.new("RGBA", (width, 2 * SIZES[0] * scale + 30), (200, 200, 200, 255))
     for y in range(0, sheet.height, 8):

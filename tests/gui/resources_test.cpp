@@ -121,7 +121,9 @@ TEST(Resources, ButtonBitmapsMatchTheirRows) {
 }
 
 // ---------------------------------------------------------------------------
-// Main icon: six images, each size at 8 and at 32 bits per pixel.
+// Main icon: six images, each size at 8 bits per pixel as a bitmap with its
+// mask and at 32 as PNG, which Windows reads in icons since Vista (32-bit
+// RGBA, the mask taken from the alpha).
 
 #pragma pack(push, 2)
 struct TGroupIconEntry {
@@ -134,6 +136,65 @@ struct TGroupIconHeader {
   WORD Reserved, Type, Count;
 };
 #pragma pack(pop)
+
+constexpr std::string_view kPngSignature("\x89PNG\r\n\x1a\n", 8);
+
+// An icon image's size and bits per pixel as its own header gives them.
+struct TImageHeader {
+  bool Png;
+  int Width, Height, Bits;
+};
+
+std::uint32_t BigEndian32(std::string_view bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+  return value;
+}
+
+// A PNG's IHDR comes first: its length, "IHDR", width, height (big-endian),
+// bit depth, colour type (6 is RGBA: four samples a pixel). A bitmap's height
+// counts the colour bitmap and the mask together.
+TImageHeader ReadImageHeader(std::string_view image) {
+  if (image.starts_with(kPngSignature)) {
+    EXPECT_GE(image.size(), 26u);
+    if (image.size() < 26) return {true, 0, 0, 0};
+    EXPECT_EQ(image.substr(12, 4), "IHDR");
+    EXPECT_EQ(image[25], 6) << "colour type: not RGBA";
+    return {true, static_cast<int>(BigEndian32(image, 16)), static_cast<int>(BigEndian32(image, 20)),
+            4 * image[24]};
+  }
+  BITMAPINFOHEADER bits{};
+  EXPECT_GE(image.size(), sizeof bits);
+  std::memcpy(&bits, image.data(), std::min(image.size(), sizeof bits));
+  EXPECT_EQ(bits.biHeight % 2, 0);
+  return {false, static_cast<int>(bits.biWidth), static_cast<int>(bits.biHeight / 2), bits.biBitCount};
+}
+
+// The icon drawn by Windows over a magenta ground, top row first, as 0xRRGGBB.
+std::vector<std::uint32_t> Drawn(HICON icon, int size) {
+  constexpr std::uint32_t kGround = 0xFF00FF;
+  BITMAPINFO format{};
+  format.bmiHeader.biSize = sizeof format.bmiHeader;
+  format.bmiHeader.biWidth = size;
+  format.bmiHeader.biHeight = -size;
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  format.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  TGdiObject canvas(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!canvas.Handle) return {};
+  auto* pixels = static_cast<std::uint32_t*>(bits);
+  std::fill(pixels, pixels + size * size, kGround);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ previous = SelectObject(dc, canvas.Handle);
+  DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+  GdiFlush();
+  SelectObject(dc, previous);
+  DeleteDC(dc);
+  std::vector<std::uint32_t> drawn(pixels, pixels + size * size);
+  for (std::uint32_t& pixel : drawn) pixel &= 0xFFFFFF;
+  return drawn;
+}
 
 TEST(Resources, MainIconHasSixImages) {
   std::string_view group = ResourceBytes(L"MAINICON", RT_GROUP_ICON);
@@ -153,28 +214,27 @@ TEST(Resources, MainIconHasSixImages) {
     EXPECT_EQ(entry.Width, entry.Height);
 
     std::string_view image = ResourceBytes(MAKEINTRESOURCEW(entry.Id), RT_ICON);
-    ASSERT_GE(image.size(), sizeof(BITMAPINFOHEADER));
     EXPECT_EQ(image.size(), entry.BytesInRes);
-    BITMAPINFOHEADER bits;
-    std::memcpy(&bits, image.data(), sizeof bits);
-    EXPECT_EQ(bits.biWidth, entry.Width);
-    EXPECT_EQ(bits.biHeight, 2 * entry.Width);  // colour bitmap and mask
-    EXPECT_EQ(bits.biBitCount, entry.BitCount);
-    found.insert({int{bits.biWidth}, int{bits.biBitCount}});
-
-    if (bits.biBitCount == 32) {
-      // A real alpha channel: the corner is see-through, the middle is not.
-      const auto* bgra = reinterpret_cast<const std::uint8_t*>(image.data() + bits.biSize);
-      int size = bits.biWidth;
-      EXPECT_EQ(bgra[3], 0) << "bottom-left corner";
-      EXPECT_EQ(bgra[((size / 2) * size + size / 2) * 4 + 3], 255) << "centre";
-    }
+    const TImageHeader own = ReadImageHeader(image);
+    EXPECT_EQ(own.Width, entry.Width);
+    EXPECT_EQ(own.Height, entry.Width);
+    EXPECT_EQ(own.Bits, entry.BitCount);
+    EXPECT_EQ(own.Png, own.Bits == 32) << "the 32-bit images are PNG, the 8-bit ones bitmaps";
+    found.insert({own.Width, own.Bits});
 
     HICON icon = CreateIconFromResourceEx(
         reinterpret_cast<BYTE*>(const_cast<char*>(image.data())), static_cast<DWORD>(image.size()),
         TRUE, 0x00030000, entry.Width, entry.Width, LR_DEFAULTCOLOR);
-    EXPECT_NE(icon, nullptr) << "Windows cannot read the image";
-    if (icon) DestroyIcon(icon);
+    ASSERT_NE(icon, nullptr) << "Windows cannot read the image";
+    // Drawn, the corner is see-through and the middle is the picture's own
+    // (at 48 and 32 px a blue word, at 16 px the ellipse's pale yellow).
+    const int size = entry.Width;
+    const std::vector<std::uint32_t> drawn = Drawn(icon, size);
+    DestroyIcon(icon);
+    ASSERT_EQ(drawn.size(), std::size_t(size * size));
+    EXPECT_EQ(drawn[0], 0xFF00FFu) << "top-left corner";
+    EXPECT_EQ(drawn[size * size - 1], 0xFF00FFu) << "bottom-right corner";
+    EXPECT_EQ(drawn[(size / 2) * size + size / 2], size == 16 ? 0xFFFFD5u : 0x0000FFu) << "centre";
   }
   const std::set<std::pair<int, int>> expected = {{48, 8}, {48, 32}, {32, 8},
                                                   {32, 32}, {16, 8}, {16, 32}};
