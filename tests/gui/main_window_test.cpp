@@ -170,7 +170,7 @@ TEST_F(MainWindow, CheckBoxSitsOnThePaleYellowWithTheOnlyHint) {
 }
 
 // Leaving the amount field: how the focus leaves, what the fields hold after.
-enum TLeave { lvTab, lvShiftTab, lvSetFocus, lvClickCheckBox };
+enum TLeave { lvTab, lvShiftTab, lvSetFocus, lvClickCheckBox, lvClickResult };
 enum TFocusAfter { faEdit1, faEdit2, faCheckBox1 };
 
 struct TConversionCase {
@@ -192,11 +192,17 @@ const TConversionCase kConversions[] = {
     {"12,345", lvShiftTab, "12,35", "dwanaście złotych 35/100", nullptr, faEdit2},
     {"0", lvSetFocus, "0,00", "złotych 00/100", nullptr, faEdit2},
     {"1e3", lvClickCheckBox, "1000,00", "jeden tysiąc złotych 00/100", nullptr, faCheckBox1},
+    // Nothing typed, as at the start or after a refusal: nothing to convert
+    // and nothing to say, and the focus goes where it was sent
+    {"", lvTab, "", nullptr, nullptr, faEdit2},
+    {"", lvSetFocus, "", nullptr, nullptr, faEdit2},
+    {"", lvClickCheckBox, "", nullptr, nullptr, faCheckBox1},
+    {"", lvClickResult, "", nullptr, nullptr, faEdit2},
+    {"   ", lvShiftTab, "   ", nullptr, nullptr, faEdit2},
     // No number: one box, then the field is empty and has the focus back
     {"abc", lvTab, "", nullptr, kInvalid, faEdit1},
-    {"", lvTab, "", nullptr, kInvalid, faEdit1},
-    {"", lvSetFocus, "", nullptr, kInvalid, faEdit1},
     {"12,3,4", lvClickCheckBox, "", nullptr, kInvalid, faEdit1},
+    {" + ", lvClickResult, "", nullptr, kInvalid, faEdit1},
     // Out of range: one box, then as for no number, so no amount stands
     // beside the words of another
     {"-5", lvTab, "", nullptr, kOutOfRange, faEdit1},
@@ -208,7 +214,8 @@ const TConversionCase kConversions[] = {
 TEST_F(MainWindow, LeavingTheAmountFieldConverts) {
   const std::string previous = Cp1250("poprzedni wynik");
   for (const TConversionCase& c : kConversions) {
-    static const char* const kLeaves[] = {"Tab", "Shift+Tab", "SetFocus", "a click on the check box"};
+    static const char* const kLeaves[] = {"Tab", "Shift+Tab", "SetFocus", "a click on the check box",
+                                          "a click on the result field"};
     SCOPED_TRACE(std::string("amount '") + c.Amount + "', leaving by " + kLeaves[c.Leave]);
     Form1->Edit1->SetFocus();
     Form1->CheckBox1->SetChecked(false);
@@ -221,6 +228,7 @@ TEST_F(MainWindow, LeavingTheAmountFieldConverts) {
       case lvShiftTab: PressKey(VK_TAB, true); break;
       case lvSetFocus: Form1->Edit2->SetFocus(); break;
       case lvClickCheckBox: ClickAt(ScreenPoint(Form1->CheckBox1, 6, 8)); break;
+      case lvClickResult: ClickAt(ScreenPoint(Form1->Edit2, 30, 10)); break;
     }
     PumpMessages();
     EXPECT_EQ(Utf8(Form1->Edit1->Text()), c.AmountAfter);
@@ -236,6 +244,8 @@ TEST_F(MainWindow, LeavingTheAmountFieldConverts) {
     }
     TWinControl* const focused[] = {Form1->Edit1, Form1->Edit2, Form1->CheckBox1};
     EXPECT_EQ(Focus(), focused[c.FocusAfter]->Handle()) << "focus should be in " << focused[c.FocusAfter]->Name();
+    // A box in the middle of the click swallows it.
+    EXPECT_EQ(Form1->CheckBox1->Checked(), c.Leave == lvClickCheckBox && !c.Box);
   }
 }
 
@@ -354,8 +364,9 @@ TEST_F(MainWindow, ConversionKeepsTheAmountItParsed) {
 }
 
 TEST_F(MainWindow, AnotherProgramTakingTheFocusIsNoExit) {
-  // An empty amount field would complain on every exit; a window of another
-  // kind taking the focus and giving it back must not count as one.
+  // A field holding no number would complain on every exit; a window of
+  // another kind taking the focus and giving it back must not count as one.
+  Form1->Edit1->SetText("abc");
   TMessageBoxCatcher boxes;
   HWND other = CreateWindowExW(0, L"EDIT", L"", WS_POPUP | WS_VISIBLE, 0, 0, 50, 20, nullptr, nullptr,
                                GetModuleHandleW(nullptr), nullptr);
