@@ -302,7 +302,7 @@ TEST_F(MainWindow, LongPasteIsReadWhole) {
   EXPECT_EQ(Utf8(Form1->Edit2->Text()), "sto dwadzieścia trzy złote 00/100");
 }
 
-// Pasted with Ctrl+V into the empty amount field, which the focus then leaves.
+// Pasted into the empty amount field, which the focus then leaves.
 struct TPasteCase {
   const char* Name;
   const wchar_t* Pasted;
@@ -314,6 +314,7 @@ const TPasteCase kPastes[] = {
     {"two lines", L"12\r\n34,56", "", nullptr},
     {"an empty line between", L"1234\r\n\r\n5678", "", nullptr},
     {"line feeds alone", L"12\n34,56", "", nullptr},
+    {"three lines", L"1\r\n2\r\n3", "", nullptr},
     {"a line break first", L"\r\n12", "", nullptr},
     {"two line breaks at the end", L"12\r\n\r\n", "", nullptr},  // two cells, the second empty
     // One line break at the end, as a spreadsheet's cell comes, is dropped
@@ -322,29 +323,57 @@ const TPasteCase kPastes[] = {
     {"a carriage return at the end", L"7\r", "7,00", "siedem złotych 00/100"},
 };
 
+void CALLBACK ChoosePasteFromMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+  if (!ShownMenuWindow()) return;
+  KillTimer(nullptr, timer);
+  ClickShownMenuItem(WM_PASTE);  // the edit control's menu item runs the command it is named after
+}
+
+// Each way a user or another program pastes into the field.
+struct TPasteWay {
+  const char* Name;
+  void (*Paste)();
+};
+const TPasteWay kPasteWays[] = {
+    {"Ctrl+V", [] { PressChord({VK_CONTROL, 'V'}); }},
+    // The control pastes these by itself, without WM_PASTE
+    {"Shift+Insert", [] { PressChord({VK_SHIFT, VK_INSERT}); }},
+    {"Ctrl+Shift+Insert", [] { PressChord({VK_CONTROL, VK_SHIFT, VK_INSERT}); }},
+    {"the field's menu",
+     [] {
+       const UINT_PTR timer = SetTimer(nullptr, 0, 50, ChoosePasteFromMenu);
+       ClickAt(Form1->Edit1->ClientToScreen({20, 10}), true);
+       PumpMessages();
+       KillTimer(nullptr, timer);
+     }},
+    {"WM_PASTE from another program", [] { SendMessageW(Form1->Edit1->Handle(), WM_PASTE, 0, 0); }},
+};
+
 TEST_F(MainWindow, PasteOfSeveralLinesIsRefusedWhole) {
   const std::string previous = Cp1250("poprzedni wynik");
-  for (const TPasteCase& c : kPastes) {
-    SCOPED_TRACE(c.Name);
-    Form1->Edit1->SetFocus();
-    Form1->Edit1->SetText("");
-    Form1->Edit2->SetText(previous);
-    SetClipboardUnicode(c.Pasted);
-    PumpMessages();
-    PressChord({VK_CONTROL, 'V'});
-    PumpMessages();
-    TMessageBoxCatcher boxes;
-    PressKey(VK_TAB);
-    PumpMessages();
-    EXPECT_EQ(Utf8(Form1->Edit1->Text()), c.AmountAfter);
-    if (c.ResultAfter) {
-      EXPECT_TRUE(boxes.Boxes().empty()) << "box: " << boxes.Boxes()[0].Text;
-      EXPECT_EQ(Utf8(Form1->Edit2->Text()), c.ResultAfter);
-    } else {
-      ASSERT_EQ(boxes.Boxes().size(), 1u);
-      EXPECT_EQ(boxes.Boxes()[0].Text, kInvalid);
-      EXPECT_EQ(Form1->Edit2->Text(), previous);
-      EXPECT_EQ(Focus(), Form1->Edit1->Handle());
+  for (const TPasteWay& way : kPasteWays) {
+    for (const TPasteCase& c : kPastes) {
+      SCOPED_TRACE(std::string(c.Name) + " by " + way.Name);
+      Form1->Edit1->SetFocus();
+      Form1->Edit1->SetText("");
+      Form1->Edit2->SetText(previous);
+      SetClipboardUnicode(c.Pasted);
+      PumpMessages();
+      way.Paste();
+      PumpMessages();
+      TMessageBoxCatcher boxes;
+      PressKey(VK_TAB);
+      PumpMessages();
+      EXPECT_EQ(Utf8(Form1->Edit1->Text()), c.AmountAfter);
+      if (c.ResultAfter) {
+        EXPECT_TRUE(boxes.Boxes().empty()) << "box: " << boxes.Boxes()[0].Text;
+        EXPECT_EQ(Utf8(Form1->Edit2->Text()), c.ResultAfter);
+      } else {
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].Text, kInvalid);
+        EXPECT_EQ(Form1->Edit2->Text(), previous);
+        EXPECT_EQ(Focus(), Form1->Edit1->Handle());
+      }
     }
   }
 }
