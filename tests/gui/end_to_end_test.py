@@ -11,7 +11,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_support import (BLACK, CLOSE_BUTTON, MAIN_TITLE, PALE_YELLOW, YELLOW, close_main_window, fail,  # noqa: E402
+from e2e_support import (BLACK, CLOSE_BUTTON, PALE_YELLOW, YELLOW, close_main_window, fail,  # noqa: E402
                          near, parse_arguments, pixel, probe, screen, start, stop, type_amount, wait_for,
                          wait_for_main_window, xdotool)
 
@@ -36,7 +36,7 @@ def main():
 
         def fields():
             """(amount, result) once the result field has a text."""
-            found = probe(args, MAIN_TITLE)
+            found = probe(args, args.main_title)
             edits = found[1] if found else []
             amount = next((text for read_only, text in edits if not read_only), None)
             result = next((text for read_only, text in edits if read_only), None)
