@@ -55,13 +55,13 @@ class TConverter {
         }
         case TConversionOutcome::coInvalid:
           WriteLine(FOut, "ERR\tinvalid\t", FInvalid);
-          // The columns stay the protocol's; the hint goes to standard error,
-          // once, as a file of such amounts would repeat it on every line.
+          // The columns stay the protocol's: the separator hint goes to
+          // standard error, once, as a file of such amounts would repeat it
+          // on every line.
           if (!FHinted) {
-            if (const std::string hint = SeparatorHint(text, FOptions.Conversion.Separator); !hint.empty()) {
-              Report(text, line, FInvalid + " (" + hint + ")");
-              FHinted = true;
-            }
+            const std::string message = InvalidMessage(text);
+            FHinted = message.size() > FInvalid.size();
+            if (FHinted) Report(text, line, message);
           }
           break;
         case TConversionOutcome::coOutOfRange: WriteLine(FOut, "ERR\trange\t", FOutOfRange); break;
@@ -72,8 +72,7 @@ class TConverter {
       *out++ = '\n';
       FOut.Commit(out);
     } else if (outcome == TConversionOutcome::coInvalid) {
-      const std::string hint = SeparatorHint(text, FOptions.Conversion.Separator);
-      Report(text, line, hint.empty() ? FInvalid : FInvalid + " (" + hint + ")");
+      Report(text, line, InvalidMessage(text));
     } else {
       Report(text, line, FOutOfRange);
     }
@@ -95,6 +94,13 @@ class TConverter {
     output.Write("\n");
   }
 
+  // "Nieprawidlowa liczba", and the separator hint in brackets when the text
+  // has one.
+  std::string InvalidMessage(std::string_view text) const {
+    const std::string hint = SeparatorHint(text, FOptions.Conversion.Separator);
+    return hint.empty() ? FInvalid : FInvalid + " (" + hint + ")";
+  }
+
   // "numvox-words: line 3: Nieprawidlowa liczba" on standard error, naming
   // the amount's line of standard input (from 1), or else the argument.
   void Report(std::string_view text, unsigned long long line, std::string_view message) {
@@ -112,7 +118,7 @@ class TConverter {
   const bool FErrorsAtOnce;
   TConversion FConversion;
   bool FAllConverted = true;
-  bool FHinted = false;  // the TSV run's separator hint is given
+  bool FHinted = false;  // the separator hint of a TSV run is given
 };
 
 }  // namespace
