@@ -4,7 +4,7 @@ beside it, taken from the running program on a virtual screen (./dev
 screenshot runs it, with an Xvfb whose root window is white).
 
 Usage: screenshot.py --wine-run WINE_RUN --exe NUMVOX_EXE --probe WINDOW_PROBE --screenshot OUT.png
-                     --main-title "Numvox v<major>.<minor>""""
+                     --main-title 'Numvox v<major>.<minor>'"""
 
 import os
 import subprocess
