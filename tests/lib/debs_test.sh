@@ -8,12 +8,13 @@ dir=$1 version=$2 libdir=$3
 fail() { echo "FAILED: $*"; exit 1; }
 arch=$(dpkg --print-architecture)
 
-# The one .deb of a package, named as Debian names them.
+# The .deb of a package, named as Debian names them.
 deb() {  # package
-  file="$dir/$1_${version}_$arch.deb"
-  [ -f "$file" ] || fail "no $file; there are: $(cd "$dir" && ls ./*.deb 2>/dev/null)"
-  echo "$file"
+  echo "$dir/$1_${version}_$arch.deb"
 }
+for package in libnumvox1 libnumvox-dev numvox-words; do
+  [ -f "$(deb $package)" ] || fail "no $(deb $package); there are: $(ls "$dir"/*.deb 2>/dev/null)"
+done
 
 # The package's files and links, one a line ("path" or "path -> target"),
 # sorted; directories left out.
