@@ -15,7 +15,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_support import (BOX_TITLE, MAIN_TITLE, click_amount_field, close_main_window, fail, fields,  # noqa: E402
+from e2e_support import (BOX_TITLE, click_amount_field, close_main_window, fail, fields,  # noqa: E402
                          parse_arguments, probe, save_screenshot, start, stop, wait_for, wait_for_main_window,
                          xdotool)
 
@@ -61,7 +61,7 @@ def main():
             box = probe(args, BOX_TITLE)
             if box:
                 return ("box", box.text)
-            found = probe(args, MAIN_TITLE)
+            found = probe(args, args.main_title)
             return ("ticked", None) if found and found.checks == [True] else None
 
         what, text = wait_for("the check box's ticking", box_or_tick, program, 20)

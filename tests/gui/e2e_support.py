@@ -15,7 +15,6 @@ import time
 PALE_YELLOW = (255, 255, 213)
 YELLOW = (255, 255, 0)
 BLACK = (0, 0, 0)
-MAIN_TITLE = "Numvox v1.1"
 ABOUT_TITLE = "o programie"
 BOX_TITLE = "Blad"  # the window's error boxes
 # The close button's glyph in the main window, the right one of the three discs.
@@ -71,7 +70,7 @@ def probe(args, title):
 
 def fields(args):
     """(amount, result) as the main window's two fields read, or None while it is not on screen."""
-    found = probe(args, MAIN_TITLE)
+    found = probe(args, args.main_title)
     if not found:
         return None
     amount = next((text for read_only, text in found.edits if not read_only), None)
@@ -136,6 +135,8 @@ def parse_arguments():
     parser.add_argument("--exe", required=True)
     parser.add_argument("--probe", required=True)
     parser.add_argument("--screenshot", required=True)
+    # "Numvox v<major>.<minor>", the version the build gave the main window
+    parser.add_argument("--main-title", required=True)
     args = parser.parse_args()
     if not os.environ.get("DISPLAY") or run("xdotool", "getdisplaygeometry").returncode != 0:
         fail("no X display: run the GUI tests through ./dev test, or start Xvfb and set DISPLAY")
@@ -168,7 +169,7 @@ def start(args):
 
 def wait_for_main_window(args, program):
     """The main window's (left, top, right, bottom) once its ellipse is painted."""
-    rect = wait_for("the main window's showing", lambda: window_rect(args, MAIN_TITLE), program, 90)
+    rect = wait_for("the main window's showing", lambda: window_rect(args, args.main_title), program, 90)
     wait_for("the ellipse's painting", lambda: near(pixel(screen(), rect[0] + 40, rect[1] + 128), PALE_YELLOW),
              program, 30)
     return rect

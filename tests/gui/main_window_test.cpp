@@ -8,6 +8,7 @@
 #include <string>
 
 #include "main_window_fixture.h"
+#include "resources/version.h"
 #include "vcl/win_text.h"
 
 namespace {
@@ -109,7 +110,7 @@ TEST_F(MainWindow, CaptionsAreCentredOverTheEllipse) {
 TEST_F(MainWindow, TaskbarButtonIsTheApplicationsTitledNumvox) {
   const HWND application = Application->Handle();
   EXPECT_EQ(WindowText(application), "Numvox");
-  EXPECT_EQ(WindowText(Form1->Handle()), "Numvox v1.1");
+  EXPECT_EQ(WindowText(Form1->Handle()), "Numvox v" NUMVOX_SHORT_VERSION_TEXT);
   // An owned window has no button of its own.
   EXPECT_EQ(GetWindow(Form1->Handle(), GW_OWNER), application);
   EXPECT_FALSE(GetWindowLongPtrW(Form1->Handle(), GWL_EXSTYLE) & WS_EX_APPWINDOW);
