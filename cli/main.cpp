@@ -11,6 +11,7 @@
 #include "cli/line_reader.h"
 #include "cli/options.h"
 #include "cli/output.h"
+#include "cli/separator_hint.h"
 #include "verbalise/conversion.h"
 
 namespace {
@@ -35,8 +36,7 @@ class TConverter {
         FErrorsAtOnce(::isatty(STDERR_FILENO) == 1) {}
 
   // Converts one amount and writes its answer; a refusal in plain output is
-  // reported on standard error, naming its place: its line of standard input
-  // (from 1), or else the argument itself.
+  // reported on standard error, naming its place (Report).
   void Convert(std::string_view text, unsigned long long line = 0) {
     const TConversionOutcome outcome =
         ConvertAmount(text.data(), text.data() + text.size(), FConversion, FOptions.Conversion);
@@ -53,7 +53,17 @@ class TConverter {
           FOut.Commit(out);
           break;
         }
-        case TConversionOutcome::coInvalid: WriteLine(FOut, "ERR\tinvalid\t", FInvalid); break;
+        case TConversionOutcome::coInvalid:
+          WriteLine(FOut, "ERR\tinvalid\t", FInvalid);
+          // The columns stay the protocol's: the separator hint goes to
+          // standard error, once, as a file of such amounts would repeat it
+          // on every line.
+          if (!FHinted) {
+            const std::string message = InvalidMessage(text);
+            FHinted = message.size() > FInvalid.size();
+            if (FHinted) Report(text, line, message);
+          }
+          break;
         case TConversionOutcome::coOutOfRange: WriteLine(FOut, "ERR\trange\t", FOutOfRange); break;
       }
     } else if (outcome == TConversionOutcome::coConverted) {
@@ -61,13 +71,10 @@ class TConverter {
       out = cp1250::ToUtf8(FConversion.Words(), out);
       *out++ = '\n';
       FOut.Commit(out);
+    } else if (outcome == TConversionOutcome::coInvalid) {
+      Report(text, line, InvalidMessage(text));
     } else {
-      // "numvox-words: line 3: Nieprawidlowa liczba"
-      if (FErrorsAtOnce) FOut.Flush();
-      FErr.Write("numvox-words: ");
-      FErr.Write(line ? "line " + std::to_string(line) : Quoted(text));
-      WriteLine(FErr, ": ", outcome == TConversionOutcome::coInvalid ? FInvalid : FOutOfRange);
-      if (FErrorsAtOnce) FErr.Flush();
+      Report(text, line, FOutOfRange);
     }
   }
 
@@ -87,6 +94,23 @@ class TConverter {
     output.Write("\n");
   }
 
+  // "Nieprawidlowa liczba", and the separator hint in brackets when the text
+  // has one.
+  std::string InvalidMessage(std::string_view text) const {
+    const std::string hint = SeparatorHint(text, FOptions.Conversion.Separator);
+    return hint.empty() ? FInvalid : FInvalid + " (" + hint + ")";
+  }
+
+  // "numvox-words: line 3: Nieprawidlowa liczba" on standard error, naming
+  // the amount's line of standard input (from 1), or else the argument.
+  void Report(std::string_view text, unsigned long long line, std::string_view message) {
+    if (FErrorsAtOnce) FOut.Flush();
+    FErr.Write("numvox-words: ");
+    FErr.Write(line ? "line " + std::to_string(line) : Quoted(text));
+    WriteLine(FErr, ": ", message);
+    if (FErrorsAtOnce) FErr.Flush();
+  }
+
   const TOptions& FOptions;
   TOutput& FOut;
   TOutput& FErr;
@@ -94,6 +118,7 @@ class TConverter {
   const bool FErrorsAtOnce;
   TConversion FConversion;
   bool FAllConverted = true;
+  bool FHinted = false;  // the separator hint of a TSV run is given
 };
 
 }  // namespace

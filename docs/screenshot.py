@@ -3,7 +3,8 @@
 beside it, taken from the running program on a virtual screen (./dev
 screenshot runs it, with an Xvfb whose root window is white).
 
-Usage: screenshot.py --wine-run WINE_RUN --exe NUMVOX_EXE --probe WINDOW_PROBE --screenshot OUT.png"""
+Usage: screenshot.py --wine-run WINE_RUN --exe NUMVOX_EXE --probe WINDOW_PROBE --screenshot OUT.png
+                     --main-title 'Numvox v<major>.<minor>'"""
 
 import os
 import subprocess
@@ -11,7 +12,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "gui"))
-from e2e_support import (MAIN_TITLE, close_about_window, close_main_window, open_about_window,  # noqa: E402
+from e2e_support import (close_about_window, close_main_window, open_about_window,  # noqa: E402
                          parse_arguments, probe, start, stop, type_amount, wait_for, wait_for_main_window, xdotool)
 
 AMOUNT = "1234,56"
@@ -39,7 +40,7 @@ def main():
             xdotool("key", "Return")
 
             def converted():
-                found = probe(args, MAIN_TITLE)
+                found = probe(args, args.main_title)
                 return found and any(read_only and text for read_only, text in found[1])
 
             wait_for("the conversion", converted, program, 20)

@@ -141,7 +141,8 @@ NUMVOX_API int NUMVOX_CALL numvox_words_double(double amount, char separator, un
  * NULL for any other status, or for a separator numvox_words refuses. */
 NUMVOX_API const char *NUMVOX_CALL numvox_message(int status, char separator) NUMVOX_NOEXCEPT;
 
-/* The library's version, "major.minor.patch": "1.1.1". */
+/* The library's version, "major.minor.patch", as numvox-words --version and
+   pkg-config --modversion numvox give it. */
 NUMVOX_API const char *NUMVOX_CALL numvox_version(void) NUMVOX_NOEXCEPT;
 
 /* Kinds of choice, for numvox_choice_name and numvox_choice_summary. */

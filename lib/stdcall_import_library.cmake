@@ -12,4 +12,10 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 file(WRITE ${DEF}.decorated "${decorated}")
-execute_process(COMMAND ${DLLTOOL} -k -d ${DEF}.decorated -D ${DLL} -l ${IMPORT_LIBRARY} COMMAND_ERROR_IS_FATAL ANY)
+# dlltool names the library's own symbols and members after the -l argument
+# as given ("__head_<it>", "<it>_iname", "<it>_s00001.o"): a bare file name,
+# and no folder of the machine it was built on.
+get_filename_component(directory ${IMPORT_LIBRARY} DIRECTORY)
+get_filename_component(name ${IMPORT_LIBRARY} NAME)
+execute_process(COMMAND ${DLLTOOL} -k -d ${DEF}.decorated -D ${DLL} -l ${name}
+  WORKING_DIRECTORY ${directory} COMMAND_ERROR_IS_FATAL ANY)

@@ -1,7 +1,12 @@
 #include "ui/conversion_run.h"
 
-TConversionOutcome RunConversion(TConversionWindow& window, char separator, double& amount) {
+#include <algorithm>
+
+std::optional<TConversionOutcome> RunConversion(TConversionWindow& window, char separator, double& amount) {
   const std::string text = window.AmountText();
+  // The field is empty at the start and after every refusal: refusing it too
+  // would hold the focus there until some amount was typed.
+  if (std::all_of(text.begin(), text.end(), IsBlank)) return std::nullopt;
   TConversion conversion;
   TConversionOptions options;
   options.Separator = separator;

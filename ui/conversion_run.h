@@ -1,6 +1,7 @@
 #pragma once
 // One conversion of the amount field into words in the result field.
 
+#include <optional>
 #include <string>
 
 #include "verbalise/conversion.h"
@@ -28,9 +29,11 @@ class TConversionWindow {
 // with the grosze tail and, with auto-copy ticked, copies it. A text that is
 // no number gets the box "Nieprawidlowa liczba", a negative amount or one of
 // 10^12 and more the box of its RefusalMessage; after either box the field
-// is empty and has the focus.
+// is empty and has the focus. An empty text, or one of blanks only, is no
+// amount typed: nothing happens, and the focus goes on where it was sent.
 //   "123,45" -> coConverted, result "sto dwadzie\x9C" "cia trzy z\xB3ote 45/100"
 //   "abc"    -> coInvalid, amount field "", amount unchanged
 //   "-5"     -> coOutOfRange, amount field "", amount -5.0
+//   "  "     -> no outcome, no box, amount field "  ", amount unchanged
 // A refused amount leaves the result field and the clipboard as they were.
-TConversionOutcome RunConversion(TConversionWindow& window, char separator, double& amount);
+std::optional<TConversionOutcome> RunConversion(TConversionWindow& window, char separator, double& amount);

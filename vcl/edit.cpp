@@ -1,5 +1,8 @@
 #include "vcl/edit.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "vcl/clipboard.h"
 #include "vcl/layout/property_value.h"
 #include "vcl/menus.h"
@@ -86,9 +89,25 @@ void TEdit::KeyPress(char& key) {
 
 HBRUSH TEdit::CtlColor(HDC dc) { return OwnColours(dc); }
 
+namespace {
+
+// The paste keys the control handles by itself at WM_KEYDOWN, without
+// WM_PASTE: Wine's edit control pastes Shift+Insert (Ctrl held or not)
+// straight, keeping the first line. Ctrl+V comes as its character, which the
+// control turns into WM_PASTE.
+constexpr TShortCut kOwnPasteKeys[] = {scShift | VK_INSERT, scShift | scCtrl | VK_INSERT};
+
+bool IsOwnPasteKey(WPARAM key) {
+  const TShortCut shortCut = ShortCutOf(static_cast<WORD>(key), KeyboardShiftState());
+  return std::find(std::begin(kOwnPasteKeys), std::end(kOwnPasteKeys), shortCut) != std::end(kOwnPasteKeys);
+}
+
+}  // namespace
+
 LRESULT TEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  // Ctrl+V, Shift+Insert and the control's own menu all paste through here.
-  if (message == WM_PASTE && !FReadOnly) {
+  // Every paste comes here: Ctrl+V, the keys above, the control's own menu
+  // and WM_PASTE from another program.
+  if (!FReadOnly && (message == WM_PASTE || (message == WM_KEYDOWN && IsOwnPasteKey(wParam)))) {
     PasteFromClipboard();
     return 0;
   }

@@ -26,7 +26,8 @@ class TEdit : public TWinControl {
   // else than what was copied. The one line break that ends a text (a
   // spreadsheet's cell comes with it) is dropped; any other stays in the
   // text, for its reader to refuse. While another program keeps the clipboard
-  // open nothing is pasted, as with the control's own paste.
+  // open nothing is pasted, as with the control's own paste. Every paste
+  // into the field comes here, whichever key, menu or program asked for it.
   void PasteFromClipboard();
 
   TKeyPressEvent OnKeyPress;

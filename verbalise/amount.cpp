@@ -78,7 +78,7 @@ bool TryParseAmount(std::string_view text, char separator, double& value) {
   std::size_t i = 0;
   const std::size_t n = text.size();
   auto skipBlanks = [&] {
-    while (i < n && text[i] == ' ') ++i;
+    while (i < n && IsBlank(text[i])) ++i;
   };
   auto readDigits = [&] {
     const std::size_t begin = i;
@@ -247,7 +247,7 @@ bool NormalisePlainAmount(std::string_view text, char separator, TNormalisedAmou
   if (!IsSeparator(separator)) return false;
   const char* p = text.data();
   const char* const end = p + text.size();
-  while (p != end && *p == ' ') ++p;
+  while (p != end && IsBlank(*p)) ++p;
   bool negative = false;
   if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
   const char* const integerBegin = p;
@@ -271,7 +271,7 @@ bool NormalisePlainAmount(std::string_view text, char separator, TNormalisedAmou
     }
   }
   if (!hasIntegerDigits && !hasSeparator) return false;
-  while (p != end && *p == ' ') ++p;
+  while (p != end && IsBlank(*p)) ++p;
   if (p != end) return false;
   grosze = grosze * 100 + static_cast<unsigned>((decimals[0] - '0') * 10 + (decimals[1] - '0'));
 

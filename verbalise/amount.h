@@ -28,6 +28,10 @@ constexpr bool IsSeparator(char c) {
   return c != '+' && c != '-' && c != 'E' && c != 'e';
 }
 
+// The only blank an amount may have around it.
+//   IsBlank(' ') == true    IsBlank('\t') == false
+constexpr bool IsBlank(char c) { return c == ' '; }
+
 // Reads [blanks][sign]digits[sep digits][(E|e)[sign]digits][blanks], where only
 // the space is a blank, and sets value to the double nearest to the exact
 // value, however many digits the text has. The mantissa needs a digit or the

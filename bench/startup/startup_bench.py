@@ -99,16 +99,27 @@ def private_kib(pid):
     return 0
 
 
+def main_title(build):
+    """The main window's caption in the build tree: "Numvox v<major>.<minor>"
+    of the version it was configured with."""
+    with open(os.path.join(build, "CMakeCache.txt")) as cache:
+        for line in cache:
+            if line.startswith("CMAKE_PROJECT_VERSION:STATIC="):
+                return "Numvox v" + ".".join(line.split("=", 1)[1].strip().split(".")[:2])
+    sys.exit(f"{build} is no configured build tree: build it first (./dev build).")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default="build/win64", help="the x86-64 build tree")
     parser.add_argument("--runs", type=int, default=10)
     parser.add_argument("--numvox", help="another numvox.exe to measure (default: the build tree's)")
+    parser.add_argument("--numvox-title", help="its main window's caption (default: the build tree's)")
     parser.add_argument("--bare", help="another bare window program (default: the build tree's)")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     numvox = os.path.abspath(args.numvox) if args.numvox else os.path.join(build, "app", "numvox.exe")
-    programs = [("numvox.exe", numvox, "Numvox v1.1"),
+    programs = [("numvox.exe", numvox, args.numvox_title or main_title(build)),
                 ("bare_window.exe", os.path.abspath(args.bare) if args.bare else
                  os.path.join(build, "bench", "startup", "bare_window.exe"), "Bare window")]
     wine_run = os.path.join(build, "tests", "gui", "wine_run.sh")

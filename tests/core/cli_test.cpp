@@ -110,7 +110,10 @@ TEST(NumvoxWords, SharedConversions) {
       continue;
     }
     EXPECT_EQ(run.Out, expected);
-    EXPECT_EQ(run.Err, "");
+    // Standard error holds no more than the separator hint, once.
+    EXPECT_LE(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
+    EXPECT_TRUE(run.Err.empty() || run.Err.find(": Nieprawidlowa liczba (the decimal separator is ") != std::string::npos)
+        << run.Err;
     EXPECT_EQ(run.ExitCode, refused ? 1 : 0);
   }
 }
@@ -194,6 +197,51 @@ TEST(NumvoxWords, SeparatorComesFromTheLocale) {
     SCOPED_TRACE(c.locale);
     const TToolRun run = RunTool("--tsv", "1.5\n1,5\n", "LOCPATH='" NUMVOX_TEST_LOCALES "' LC_ALL=" + std::string(c.locale));
     EXPECT_EQ(run.Out, c.out);
+  }
+}
+
+// An amount refused as no number that holds the other usual separator says
+// which separator was used and how to choose the other; the refusal's own
+// words come first, as ever. With --tsv the columns stay as they are, and
+// the hint goes to standard error once.
+TEST(NumvoxWords, RefusalNamesTheOtherSeparator) {
+  constexpr const char* kCommaHint = "Nieprawidlowa liczba (the decimal separator is '.'; use --separator , for ',')";
+  constexpr const char* kPointHint = "Nieprawidlowa liczba (the decimal separator is ','; use --separator . for '.')";
+  struct HintCase {
+    const char* arguments;
+    const char* input;
+    const char* environment;
+    std::string out;
+    std::string err;
+  } const cases[] = {
+      {"--separator . 123,45 -1,5", "", "", "",
+       std::string("numvox-words: '123,45': ") + kCommaHint + "\nnumvox-words: '-1,5': " + kCommaHint + "\n"},
+      {"--separator ,", "2\n1.5\n", "", "dwa złote 00/100\n", std::string("numvox-words: line 2: ") + kPointHint + "\n"},
+      // The motivating case: LANG names a locale this machine does not have,
+      // so the separator is the C locale's "."; where it is there, a comma.
+      {"123,45", "", "LC_ALL= LC_NUMERIC= LANG=pl_PL.UTF-8 LOCPATH=/nonexistent", "",
+       std::string("numvox-words: '123,45': ") + kCommaHint + "\n"},
+      {"123,45", "", "LC_ALL= LC_NUMERIC= LANG=pl_PL.UTF-8 LOCPATH='" NUMVOX_TEST_LOCALES "'",
+       "sto dwadzieścia trzy złote 45/100\n", ""},
+      // No other separator, or no usual one chosen: the refusal alone
+      {"--separator . abc 12zł", "", "", "",
+       "numvox-words: 'abc': Nieprawidlowa liczba\nnumvox-words: '12zł': Nieprawidlowa liczba\n"},
+      {"--separator '#' 1,5 1.5", "", "", "",
+       "numvox-words: '1,5': Nieprawidlowa liczba\nnumvox-words: '1.5': Nieprawidlowa liczba\n"},
+      {"--separator , 1e,5", "", "", "", std::string("numvox-words: '1e,5': Nieprawidlowa liczba\n")},
+      // TSV: the same columns; the first such line's message on standard error
+      {"--tsv --separator .", "abc\n1,5\n2,5\n", "",
+       "ERR\tinvalid\tNieprawidlowa liczba\nERR\tinvalid\tNieprawidlowa liczba\nERR\tinvalid\tNieprawidlowa liczba\n",
+       std::string("numvox-words: line 2: ") + kCommaHint + "\n"},
+      {"--tsv --separator , 7 1.5", "", "", "OK\t7,00\tsiedem złotych 00/100\nERR\tinvalid\tNieprawidlowa liczba\n",
+       std::string("numvox-words: '1.5': ") + kPointHint + "\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.environment) + " " + c.arguments);
+    const TToolRun run = RunTool(c.arguments, c.input, c.environment);
+    EXPECT_EQ(run.Out, c.out);
+    EXPECT_EQ(run.Err, c.err);
+    EXPECT_EQ(run.ExitCode, c.out.find("ERR") == std::string::npos && c.err.empty() ? 0 : 1);
   }
 }
 

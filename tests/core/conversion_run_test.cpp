@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "base/cp1250.h"
@@ -50,8 +51,9 @@ struct RefusedCase {
 
 const RefusedCase kRefusedCases[] = {
     // No number
-    {"", TConversionOutcome::coInvalid, "Blad: Nieprawidlowa liczba"},
     {"abc", TConversionOutcome::coInvalid, "Blad: Nieprawidlowa liczba"},
+    {" \t ", TConversionOutcome::coInvalid, "Blad: Nieprawidlowa liczba"},  // only the space is a blank
+    {" + ", TConversionOutcome::coInvalid, "Blad: Nieprawidlowa liczba"},
     {"1.5", TConversionOutcome::coInvalid, "Blad: Nieprawidlowa liczba"},
     {"1e4999", TConversionOutcome::coInvalid, "Blad: Nieprawidlowa liczba"},
     // Negative
@@ -85,6 +87,27 @@ TEST(RunConversion, RefusedAmountsLeaveResultAndClipboard) {
     if (c.outcome == TConversionOutcome::coInvalid) {
       EXPECT_EQ(amount, 42.0) << "keeps the previous amount";
     }
+  }
+}
+
+// A field left empty, or with blanks only, holds no amount to refuse: the
+// run does nothing at all, so that leaving it (at the start, or after a
+// refusal emptied it) or pressing Enter in it is never met with a box.
+TEST(RunConversion, EmptyFieldConvertsNothingAndSaysNothing) {
+  for (const char* text : {"", " ", "     "}) {
+    SCOPED_TRACE(testing::Message() << "'" << text << "'");
+    TRecordingWindow window;
+    window.Amount = text;
+    window.AutoCopy = true;
+    double amount = 42.0;
+    EXPECT_EQ(RunConversion(window, ',', amount), std::optional<TConversionOutcome>());
+    EXPECT_EQ(window.Amount, text);
+    EXPECT_EQ(window.Result, "previous result");
+    EXPECT_EQ(window.ResultWrites, 0);
+    EXPECT_EQ(window.Clipboard, "clipboard before");
+    EXPECT_TRUE(window.Boxes.empty()) << window.Boxes[0];
+    EXPECT_FALSE(window.Focused);
+    EXPECT_EQ(amount, 42.0);
   }
 }
 

@@ -53,7 +53,7 @@ const ValueCase kValueCases[] = {
     {"9223372036854775807", TLayoutValue::lkInteger, INT64_MAX, "", {}},
     {"-9223372036854775808", TLayoutValue::lkInteger, INT64_MIN, "", {}},
     // Strings: two quotes stand for one
-    {"'Numvox v1.1'", TLayoutValue::lkString, 0, "Numvox v1.1", {}},
+    {"'PODANA NUMVOX :'", TLayoutValue::lkString, 0, "PODANA NUMVOX :", {}},
     {"''", TLayoutValue::lkString, 0, "", {}},
     {"'it''s'", TLayoutValue::lkString, 0, "it's", {}},
     {"''''", TLayoutValue::lkString, 0, "'", {}},

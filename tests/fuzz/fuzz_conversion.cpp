@@ -2,10 +2,12 @@
 // comma as separator, any other the point; the rest is the amount text. The
 // seeds begin with the separator they are written for.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "tests/core/recording_window.h"
@@ -25,6 +27,7 @@ void Check(bool condition) {
 void CheckOtherForms(const std::string& text, char separator, const std::string& windowResult) {
   TConversionOptions options;
   options.Separator = separator;
+  options.Style = wsClassic;  // the window's wording first
   TConversion conversion;
   Check(ConvertAmount(text.data(), text.data() + text.size(), conversion, options) == TConversionOutcome::coConverted);
   Check(conversion.Words() == windowResult);
@@ -70,7 +73,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   window.Amount.assign(reinterpret_cast<const char*>(data + 1), size - 1);
   const std::string typed = window.Amount, before = window.Result;
   double value = 0.0;
-  switch (RunConversion(window, separator, value)) {
+  const std::optional<TConversionOutcome> outcome = RunConversion(window, separator, value);
+  // Blanks alone are no amount typed: nothing happens, nothing is said.
+  const bool blank = std::all_of(typed.begin(), typed.end(), IsBlank);
+  Check(outcome.has_value() != blank);
+  if (!outcome) {
+    Check(window.Amount == typed && window.Result == before && window.ResultWrites == 0 && window.Boxes.empty() &&
+          !window.Focused && value == 0.0);
+    return 0;
+  }
+  switch (*outcome) {
     case TConversionOutcome::coConverted: {
       // What the window shows converts again to the same texts.
       const std::string amount = window.Amount, result = window.Result;
@@ -83,7 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     case TConversionOutcome::coInvalid:
     case TConversionOutcome::coOutOfRange:
-      Check(window.Amount.empty() && window.Result == before && window.ResultWrites == 0);
+      Check(window.Amount.empty() && window.Result == before && window.ResultWrites == 0 &&
+            window.Boxes.size() == 1 && window.Focused);
       break;
   }
   return 0;

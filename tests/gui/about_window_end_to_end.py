@@ -7,12 +7,12 @@ Needs what end_to_end_test.py needs: an X display (Xvfb), xdotool and
 ImageMagick's import, and the build's wine_run.sh."""
 
 import os
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_support import (PALE_YELLOW, YELLOW, close_about_window, close_main_window, fail, near,  # noqa: E402
-                         open_about_window, parse_arguments, pixel, run, screen, start, stop, wait_for_main_window)
+                         open_about_window, parse_arguments, pixel, run, save_screenshot, screen, start, stop,
+                         wait_for_main_window)
 
 ABOUT_SIZE = (383, 255)
 NAVY = (0, 0, 128)
@@ -30,7 +30,7 @@ def main():
     program = start(args)
     try:
         main_rect = wait_for_main_window(args, program)
-        main_left, main_top, main_right, main_bottom = main_rect
+        main_left, main_top = main_rect[:2]
         about_rect = open_about_window(args, program, main_rect)
         left, top, right, bottom = about_rect
         if (right - left, bottom - top) != ABOUT_SIZE:
@@ -39,12 +39,7 @@ def main():
         if (left, top) != centred:
             fail(f"about window at {(left, top)}, not centred at {centred}")
 
-        # Both windows and a margin of the desktop around them.
-        x0, y0 = min(left, main_left) - 10, min(top, main_top) - 10
-        x1, y1 = max(right, main_right) + 10, max(bottom, main_bottom) + 10
-        subprocess.run(["import", "-window", "root", "-crop", f"{x1 - x0}x{y1 - y0}+{x0}+{y0}", "+repage",
-                        args.screenshot], check=True, timeout=60)
-        print("screenshot:", args.screenshot)
+        save_screenshot(args.screenshot, about_rect, main_rect, margin=10)
 
         shot = screen()
 

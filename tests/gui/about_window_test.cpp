@@ -14,6 +14,7 @@
 
 #include "main_window_fixture.h"
 #include "resources/author.h"
+#include "resources/version.h"
 #include "ui/about_window.h"
 #include "vcl/win_text.h"
 
@@ -174,7 +175,7 @@ struct TLabelCase {
 };
 const TLabelCase kLabels[] = {
     // Top to bottom
-    {&TForm2::Label4, "heading", "Numvox v1.1.1", 16, clNavy, crDefault},
+    {&TForm2::Label4, "heading", "Numvox v" NUMVOX_VERSION_TEXT, 16, clNavy, crDefault},
     {&TForm2::Label5, "description", "Program służy do zamiany kwoty podanej jako liczbę na kwotę słowną.", 56,
      clBlack, crDefault},
     {&TForm2::Label6, "author caption", "Autor programu:", 104, clNavy, crDefault},

@@ -3,7 +3,9 @@ a condition with a time limit, the screen's pixels, input through xdotool,
 and starting and stopping the program."""
 
 import argparse
+import collections
 import os
+import re
 import signal
 import subprocess
 import sys
@@ -13,10 +15,12 @@ import time
 PALE_YELLOW = (255, 255, 213)
 YELLOW = (255, 255, 0)
 BLACK = (0, 0, 0)
-MAIN_TITLE = "Numvox v1.1"
 ABOUT_TITLE = "o programie"
+BOX_TITLE = "Blad"  # the window's error boxes
 # The close button's glyph in the main window, the right one of the three discs.
 CLOSE_BUTTON = (522, 13)
+# Inside the amount field, in the main window.
+AMOUNT_FIELD = (270, 87)
 
 
 def fail(message):
@@ -28,10 +32,20 @@ def run(*command, timeout=60):
     return subprocess.run(command, capture_output=True, text=True, timeout=timeout)
 
 
+# A window as the probe reads it: rect is (left, top, right, bottom); edits
+# are (read_only, text) pairs and checks the check boxes' ticks, in the
+# window's order; text is a message box's text, or None.
+Window = collections.namedtuple("Window", "rect edits checks text")
+
+
+def unescape(text):
+    """The probe's text with its \\r, \\n and \\\\ read back."""
+    return re.sub(r"\\(.)", lambda m: {"r": "\r", "n": "\n"}.get(m.group(1), m.group(1)), text)
+
+
 def probe(args, title):
-    """(rect, edits) of the window titled so, read from outside by the probe
-    program, or None when there is no such window. rect is (left, top, right,
-    bottom); edits are (read_only, text) pairs, in the window's order."""
+    """The Window titled so, read from outside by the probe program, or None
+    when there is no such window on screen."""
     with tempfile.TemporaryFile(mode="w+", encoding="utf-8") as output:
         code = subprocess.run([args.wine_run, args.probe, title], stdout=output, stderr=subprocess.DEVNULL,
                               timeout=60).returncode
@@ -39,15 +53,29 @@ def probe(args, title):
         text = output.read()
     if code != 0:
         return None
-    rect, edits = None, []
+    rect, edits, checks, box_text = None, [], [], None
     for line in text.splitlines():
         kind, _, rest = line.partition(" ")
         if kind == "RECT":
             rect = tuple(int(v) for v in rest.split())
         elif kind == "EDIT":
             read_only, _, text = rest.partition(" ")
-            edits.append((read_only == "1", text))
-    return (rect, edits) if rect else None
+            edits.append((read_only == "1", unescape(text)))
+        elif kind == "CHECK":
+            checks.append(rest == "1")
+        elif kind == "TEXT":
+            box_text = unescape(rest)
+    return Window(rect, edits, checks, box_text) if rect else None
+
+
+def fields(args):
+    """(amount, result) as the main window's two fields read, or None while it is not on screen."""
+    found = probe(args, args.main_title)
+    if not found:
+        return None
+    amount = next((text for read_only, text in found.edits if not read_only), None)
+    result = next((text for read_only, text in found.edits if read_only), None)
+    return amount, result
 
 
 def window_rect(args, title):
@@ -107,6 +135,8 @@ def parse_arguments():
     parser.add_argument("--exe", required=True)
     parser.add_argument("--probe", required=True)
     parser.add_argument("--screenshot", required=True)
+    # "Numvox v<major>.<minor>", the version the build gave the main window
+    parser.add_argument("--main-title", required=True)
     args = parser.parse_args()
     if not os.environ.get("DISPLAY") or run("xdotool", "getdisplaygeometry").returncode != 0:
         fail("no X display: run the GUI tests through ./dev test, or start Xvfb and set DISPLAY")
@@ -139,7 +169,7 @@ def start(args):
 
 def wait_for_main_window(args, program):
     """The main window's (left, top, right, bottom) once its ellipse is painted."""
-    rect = wait_for("the main window's showing", lambda: window_rect(args, MAIN_TITLE), program, 90)
+    rect = wait_for("the main window's showing", lambda: window_rect(args, args.main_title), program, 90)
     wait_for("the ellipse's painting", lambda: near(pixel(screen(), rect[0] + 40, rect[1] + 128), PALE_YELLOW),
              program, 30)
     return rect
@@ -150,6 +180,21 @@ def type_amount(main_rect, amount):
     gives the window the X input focus, whatever the pointer did before."""
     xdotool("mousemove", str(main_rect[0] + 270), str(main_rect[1] + 61), "click", "1")
     xdotool("type", "--delay", "40", amount)
+
+
+def click_amount_field(main_rect):
+    """A click in the amount field, which gives it the focus."""
+    xdotool("mousemove", str(main_rect[0] + AMOUNT_FIELD[0]), str(main_rect[1] + AMOUNT_FIELD[1]), "click", "1")
+
+
+def save_screenshot(path, *rects, margin=0):
+    """The part of the screen that holds every (left, top, right, bottom) of
+    rects, and a margin of the desktop around them."""
+    left, top = min(r[0] for r in rects) - margin, min(r[1] for r in rects) - margin
+    right, bottom = max(r[2] for r in rects) + margin, max(r[3] for r in rects) + margin
+    subprocess.run(["import", "-window", "root", "-crop", f"{right - left}x{bottom - top}+{left}+{top}", "+repage",
+                    path], check=True, timeout=60)
+    print("screenshot:", path)
 
 
 def open_about_window(args, program, main_rect):

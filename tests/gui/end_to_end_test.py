@@ -7,12 +7,11 @@ Needs an X display (Xvfb), xdotool and ImageMagick's import; the Windows
 programs run through the build's wine_run.sh."""
 
 import os
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_support import (BLACK, CLOSE_BUTTON, MAIN_TITLE, PALE_YELLOW, YELLOW, close_main_window, fail,  # noqa: E402
-                         near, parse_arguments, pixel, probe, screen, start, stop, type_amount, wait_for,
+from e2e_support import (BLACK, CLOSE_BUTTON, PALE_YELLOW, YELLOW, close_main_window, fail, fields,  # noqa: E402
+                         near, parse_arguments, pixel, save_screenshot, screen, start, stop, type_amount, wait_for,
                          wait_for_main_window, xdotool)
 
 AMOUNT = "1234567890,12"
@@ -34,24 +33,19 @@ def main():
         type_amount(rect, AMOUNT)
         xdotool("key", "Tab")
 
-        def fields():
+        def converted():
             """(amount, result) once the result field has a text."""
-            found = probe(args, MAIN_TITLE)
-            edits = found[1] if found else []
-            amount = next((text for read_only, text in edits if not read_only), None)
-            result = next((text for read_only, text in edits if read_only), None)
-            return (amount, result) if result else None
+            found = fields(args)
+            return found if found and found[1] else None
 
-        amount, result = wait_for("the conversion", fields, program, 20)
+        amount, result = wait_for("the conversion", converted, program, 20)
         if amount != AMOUNT:
             fail(f"amount field reads {amount!r}")
         if result != EXPECTED:
             fail(f"result field reads {result!r}\n      expected {EXPECTED!r}")
         print("result field:", result)
 
-        subprocess.run(["import", "-window", "root", "-crop", f"{right - left}x{bottom - top}+{left}+{top}",
-                        "+repage", args.screenshot], check=True, timeout=60)
-        print("screenshot:", args.screenshot)
+        save_screenshot(args.screenshot, rect)
         after = screen()
         checks = [
             # (what, window x, y, expected colour or None for "as before")

@@ -212,6 +212,17 @@ void CALLBACK ChooseFirstMenuItem(HWND, UINT, UINT_PTR timer, DWORD) {
   PressKey(VK_RETURN);
 }
 
+void ClickShownMenuItem(UINT id) {
+  const HMENU menu = ShownMenu();
+  for (int item = 0; menu && item < GetMenuItemCount(menu); ++item) {
+    RECT r;
+    if (GetMenuItemID(menu, item) != id || !GetMenuItemRect(nullptr, menu, item, &r)) continue;
+    ClickAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    return;
+  }
+  ADD_FAILURE() << "no menu item " << id << " on screen";
+}
+
 TClipboardHolder::TClipboardHolder(std::chrono::milliseconds holdFor)
     : FOpened(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
       FRelease(CreateEventW(nullptr, TRUE, FALSE, nullptr)),

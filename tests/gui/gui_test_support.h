@@ -67,6 +67,8 @@ HMENU ShownMenu();
 // A timer procedure that chooses the first item of the menu being shown, by
 // keyboard: SetTimer(nullptr, 0, 50, ChooseFirstMenuItem) before opening it.
 void CALLBACK ChooseFirstMenuItem(HWND, UINT, UINT_PTR timer, DWORD);
+// Clicks the item with this command id in the menu being shown.
+void ClickShownMenuItem(UINT id);
 
 // The clipboard's Unicode text (empty when there is none), and setting it.
 std::wstring ClipboardUnicode();

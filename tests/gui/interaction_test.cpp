@@ -124,6 +124,47 @@ TEST_F(MainWindow, EachEnteredAmountIsReadAlone) {
   }
 }
 
+// Enter in a field with no amount: nothing to convert and nothing to say, as
+// when the field is left. The words stay, on the clipboard too, and so does
+// the focus.
+struct TEmptyEnterCase {
+  const char* Name;
+  const char* Refused;  // typed and entered first, emptying the field
+  const char* Field;
+};
+const TEmptyEnterCase kEmptyEnters[] = {
+    {"an empty field", "", ""},
+    {"the field a refusal emptied", "abc", ""},
+    {"blanks only", "", "   "},
+};
+
+TEST_F(MainWindow, EnterInAnEmptyFieldDoesNothing) {
+  Form1->CheckBox1->SetChecked(true);
+  const std::string previous = Cp1250("poprzedni wynik");
+  for (const TEmptyEnterCase& c : kEmptyEnters) {
+    SCOPED_TRACE(c.Name);
+    Form1->Edit1->SetText("");
+    Form1->Edit2->SetText(previous);
+    if (*c.Refused) {
+      TMessageBoxCatcher refusal;
+      TypeText(c.Refused);
+      PressKey(VK_RETURN);
+      PumpMessages();
+      ASSERT_EQ(refusal.Boxes().size(), 1u);
+    }
+    Form1->Edit1->SetText(c.Field);
+    SetClipboardUnicode(L"przedtem");
+    TMessageBoxCatcher boxes;
+    PressKey(VK_RETURN);
+    PumpMessages();
+    EXPECT_TRUE(boxes.Boxes().empty()) << "box: " << boxes.Boxes()[0].Text;
+    EXPECT_EQ(Form1->Edit1->Text(), c.Field);
+    EXPECT_EQ(Form1->Edit2->Text(), previous);
+    EXPECT_EQ(ClipboardUtf8(), "przedtem");
+    EXPECT_EQ(Focus(), Form1->Edit1->Handle());
+  }
+}
+
 TEST_F(MainWindow, CtrlCInTheResultCopiesAllOfIt) {
   Form1->Edit1->SetText("123,45");
   Form1->Edit2->SetFocus();
@@ -244,7 +285,7 @@ struct TBoxInAClickCase {
   bool ClipboardBusy;  // with auto-copy ticked
 };
 const TBoxInAClickCase kBoxesInAClick[] = {
-    {"empty amount field", "", false},
+    {"no number", "abc", false},
     {"busy clipboard", "123,45", true},
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "main_window_fixture.h"
+#include "resources/version.h"
 #include "vcl/win_text.h"
 
 namespace {
@@ -109,7 +110,7 @@ TEST_F(MainWindow, CaptionsAreCentredOverTheEllipse) {
 TEST_F(MainWindow, TaskbarButtonIsTheApplicationsTitledNumvox) {
   const HWND application = Application->Handle();
   EXPECT_EQ(WindowText(application), "Numvox");
-  EXPECT_EQ(WindowText(Form1->Handle()), "Numvox v1.1");
+  EXPECT_EQ(WindowText(Form1->Handle()), "Numvox v" NUMVOX_SHORT_VERSION_TEXT);
   // An owned window has no button of its own.
   EXPECT_EQ(GetWindow(Form1->Handle(), GW_OWNER), application);
   EXPECT_FALSE(GetWindowLongPtrW(Form1->Handle(), GWL_EXSTYLE) & WS_EX_APPWINDOW);
@@ -170,7 +171,7 @@ TEST_F(MainWindow, CheckBoxSitsOnThePaleYellowWithTheOnlyHint) {
 }
 
 // Leaving the amount field: how the focus leaves, what the fields hold after.
-enum TLeave { lvTab, lvShiftTab, lvSetFocus, lvClickCheckBox };
+enum TLeave { lvTab, lvShiftTab, lvSetFocus, lvClickCheckBox, lvClickResult };
 enum TFocusAfter { faEdit1, faEdit2, faCheckBox1 };
 
 struct TConversionCase {
@@ -192,11 +193,17 @@ const TConversionCase kConversions[] = {
     {"12,345", lvShiftTab, "12,35", "dwanaście złotych 35/100", nullptr, faEdit2},
     {"0", lvSetFocus, "0,00", "złotych 00/100", nullptr, faEdit2},
     {"1e3", lvClickCheckBox, "1000,00", "jeden tysiąc złotych 00/100", nullptr, faCheckBox1},
+    // Nothing typed, as at the start or after a refusal: nothing to convert
+    // and nothing to say, and the focus goes where it was sent
+    {"", lvTab, "", nullptr, nullptr, faEdit2},
+    {"", lvSetFocus, "", nullptr, nullptr, faEdit2},
+    {"", lvClickCheckBox, "", nullptr, nullptr, faCheckBox1},
+    {"", lvClickResult, "", nullptr, nullptr, faEdit2},
+    {"   ", lvShiftTab, "   ", nullptr, nullptr, faEdit2},
     // No number: one box, then the field is empty and has the focus back
     {"abc", lvTab, "", nullptr, kInvalid, faEdit1},
-    {"", lvTab, "", nullptr, kInvalid, faEdit1},
-    {"", lvSetFocus, "", nullptr, kInvalid, faEdit1},
     {"12,3,4", lvClickCheckBox, "", nullptr, kInvalid, faEdit1},
+    {" + ", lvClickResult, "", nullptr, kInvalid, faEdit1},
     // Out of range: one box, then as for no number, so no amount stands
     // beside the words of another
     {"-5", lvTab, "", nullptr, kOutOfRange, faEdit1},
@@ -208,7 +215,8 @@ const TConversionCase kConversions[] = {
 TEST_F(MainWindow, LeavingTheAmountFieldConverts) {
   const std::string previous = Cp1250("poprzedni wynik");
   for (const TConversionCase& c : kConversions) {
-    static const char* const kLeaves[] = {"Tab", "Shift+Tab", "SetFocus", "a click on the check box"};
+    static const char* const kLeaves[] = {"Tab", "Shift+Tab", "SetFocus", "a click on the check box",
+                                          "a click on the result field"};
     SCOPED_TRACE(std::string("amount '") + c.Amount + "', leaving by " + kLeaves[c.Leave]);
     Form1->Edit1->SetFocus();
     Form1->CheckBox1->SetChecked(false);
@@ -221,6 +229,7 @@ TEST_F(MainWindow, LeavingTheAmountFieldConverts) {
       case lvShiftTab: PressKey(VK_TAB, true); break;
       case lvSetFocus: Form1->Edit2->SetFocus(); break;
       case lvClickCheckBox: ClickAt(ScreenPoint(Form1->CheckBox1, 6, 8)); break;
+      case lvClickResult: ClickAt(ScreenPoint(Form1->Edit2, 30, 10)); break;
     }
     PumpMessages();
     EXPECT_EQ(Utf8(Form1->Edit1->Text()), c.AmountAfter);
@@ -236,6 +245,8 @@ TEST_F(MainWindow, LeavingTheAmountFieldConverts) {
     }
     TWinControl* const focused[] = {Form1->Edit1, Form1->Edit2, Form1->CheckBox1};
     EXPECT_EQ(Focus(), focused[c.FocusAfter]->Handle()) << "focus should be in " << focused[c.FocusAfter]->Name();
+    // A box in the middle of the click swallows it.
+    EXPECT_EQ(Form1->CheckBox1->Checked(), c.Leave == lvClickCheckBox && !c.Box);
   }
 }
 
@@ -292,7 +303,7 @@ TEST_F(MainWindow, LongPasteIsReadWhole) {
   EXPECT_EQ(Utf8(Form1->Edit2->Text()), "sto dwadzieścia trzy złote 00/100");
 }
 
-// Pasted with Ctrl+V into the empty amount field, which the focus then leaves.
+// Pasted into the empty amount field, which the focus then leaves.
 struct TPasteCase {
   const char* Name;
   const wchar_t* Pasted;
@@ -304,6 +315,7 @@ const TPasteCase kPastes[] = {
     {"two lines", L"12\r\n34,56", "", nullptr},
     {"an empty line between", L"1234\r\n\r\n5678", "", nullptr},
     {"line feeds alone", L"12\n34,56", "", nullptr},
+    {"three lines", L"1\r\n2\r\n3", "", nullptr},
     {"a line break first", L"\r\n12", "", nullptr},
     {"two line breaks at the end", L"12\r\n\r\n", "", nullptr},  // two cells, the second empty
     // One line break at the end, as a spreadsheet's cell comes, is dropped
@@ -312,29 +324,57 @@ const TPasteCase kPastes[] = {
     {"a carriage return at the end", L"7\r", "7,00", "siedem złotych 00/100"},
 };
 
+void CALLBACK ChoosePasteFromMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+  if (!ShownMenuWindow()) return;
+  KillTimer(nullptr, timer);
+  ClickShownMenuItem(WM_PASTE);  // the edit control's menu item runs the command it is named after
+}
+
+// Each way a user or another program pastes into the field.
+struct TPasteWay {
+  const char* Name;
+  void (*Paste)();
+};
+const TPasteWay kPasteWays[] = {
+    {"Ctrl+V", [] { PressChord({VK_CONTROL, 'V'}); }},
+    // The control pastes these by itself, without WM_PASTE
+    {"Shift+Insert", [] { PressChord({VK_SHIFT, VK_INSERT}); }},
+    {"Ctrl+Shift+Insert", [] { PressChord({VK_CONTROL, VK_SHIFT, VK_INSERT}); }},
+    {"the field's menu",
+     [] {
+       const UINT_PTR timer = SetTimer(nullptr, 0, 50, ChoosePasteFromMenu);
+       ClickAt(Form1->Edit1->ClientToScreen({20, 10}), true);
+       PumpMessages();
+       KillTimer(nullptr, timer);
+     }},
+    {"WM_PASTE from another program", [] { SendMessageW(Form1->Edit1->Handle(), WM_PASTE, 0, 0); }},
+};
+
 TEST_F(MainWindow, PasteOfSeveralLinesIsRefusedWhole) {
   const std::string previous = Cp1250("poprzedni wynik");
-  for (const TPasteCase& c : kPastes) {
-    SCOPED_TRACE(c.Name);
-    Form1->Edit1->SetFocus();
-    Form1->Edit1->SetText("");
-    Form1->Edit2->SetText(previous);
-    SetClipboardUnicode(c.Pasted);
-    PumpMessages();
-    PressChord({VK_CONTROL, 'V'});
-    PumpMessages();
-    TMessageBoxCatcher boxes;
-    PressKey(VK_TAB);
-    PumpMessages();
-    EXPECT_EQ(Utf8(Form1->Edit1->Text()), c.AmountAfter);
-    if (c.ResultAfter) {
-      EXPECT_TRUE(boxes.Boxes().empty()) << "box: " << boxes.Boxes()[0].Text;
-      EXPECT_EQ(Utf8(Form1->Edit2->Text()), c.ResultAfter);
-    } else {
-      ASSERT_EQ(boxes.Boxes().size(), 1u);
-      EXPECT_EQ(boxes.Boxes()[0].Text, kInvalid);
-      EXPECT_EQ(Form1->Edit2->Text(), previous);
-      EXPECT_EQ(Focus(), Form1->Edit1->Handle());
+  for (const TPasteWay& way : kPasteWays) {
+    for (const TPasteCase& c : kPastes) {
+      SCOPED_TRACE(std::string(c.Name) + " by " + way.Name);
+      Form1->Edit1->SetFocus();
+      Form1->Edit1->SetText("");
+      Form1->Edit2->SetText(previous);
+      SetClipboardUnicode(c.Pasted);
+      PumpMessages();
+      way.Paste();
+      PumpMessages();
+      TMessageBoxCatcher boxes;
+      PressKey(VK_TAB);
+      PumpMessages();
+      EXPECT_EQ(Utf8(Form1->Edit1->Text()), c.AmountAfter);
+      if (c.ResultAfter) {
+        EXPECT_TRUE(boxes.Boxes().empty()) << "box: " << boxes.Boxes()[0].Text;
+        EXPECT_EQ(Utf8(Form1->Edit2->Text()), c.ResultAfter);
+      } else {
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].Text, kInvalid);
+        EXPECT_EQ(Form1->Edit2->Text(), previous);
+        EXPECT_EQ(Focus(), Form1->Edit1->Handle());
+      }
     }
   }
 }
@@ -354,8 +394,9 @@ TEST_F(MainWindow, ConversionKeepsTheAmountItParsed) {
 }
 
 TEST_F(MainWindow, AnotherProgramTakingTheFocusIsNoExit) {
-  // An empty amount field would complain on every exit; a window of another
-  // kind taking the focus and giving it back must not count as one.
+  // A field holding no number would complain on every exit; a window of
+  // another kind taking the focus and giving it back must not count as one.
+  Form1->Edit1->SetText("abc");
   TMessageBoxCatcher boxes;
   HWND other = CreateWindowExW(0, L"EDIT", L"", WS_POPUP | WS_VISIBLE, 0, 0, 50, 20, nullptr, nullptr,
                                GetModuleHandleW(nullptr), nullptr);

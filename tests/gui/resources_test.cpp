@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "resources/author.h"
+#include "resources/version.h"
 
 namespace {
 
@@ -273,11 +274,13 @@ TEST_F(VersionRecord, FixedPart) {
   ASSERT_NE(fixed, nullptr);
   ASSERT_EQ(length, sizeof(VS_FIXEDFILEINFO));
   EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDu);
-  // 1.1.1.0
-  EXPECT_EQ(fixed->dwFileVersionMS, 0x00010001u);
-  EXPECT_EQ(fixed->dwFileVersionLS, 0x00010000u);
-  EXPECT_EQ(fixed->dwProductVersionMS, 0x00010001u);
-  EXPECT_EQ(fixed->dwProductVersionLS, 0x00010000u);
+  // major.minor.patch.0, each part in 16 bits
+  constexpr DWORD kMajorMinor = NUMVOX_VERSION_MAJOR << 16 | NUMVOX_VERSION_MINOR;
+  constexpr DWORD kPatch = NUMVOX_VERSION_PATCH << 16;
+  EXPECT_EQ(fixed->dwFileVersionMS, kMajorMinor);
+  EXPECT_EQ(fixed->dwFileVersionLS, kPatch);
+  EXPECT_EQ(fixed->dwProductVersionMS, kMajorMinor);
+  EXPECT_EQ(fixed->dwProductVersionLS, kPatch);
   EXPECT_EQ(fixed->dwFileType, DWORD{VFT_APP});
   EXPECT_EQ(fixed->dwFileOS, DWORD{VOS__WINDOWS32});
   EXPECT_EQ(fixed->dwFileFlags & fixed->dwFileFlagsMask, 0u);
@@ -299,8 +302,8 @@ struct VersionStringCase {
 
 const VersionStringCase kVersionStrings[] = {
     {L"FileDescription", L"Zamiana kwoty podanej cyframi na s\u0142own\u0105"},
-    {L"FileVersion", L"1.1.1.0"},
-    {L"ProductVersion", L"1.1.1.0"},
+    {L"FileVersion", Widen(NUMVOX_FILE_VERSION_TEXT)},
+    {L"ProductVersion", Widen(NUMVOX_FILE_VERSION_TEXT)},
     {L"OriginalFilename", L"numvox.exe"},
     // The author settings.
     {L"CompanyName", Widen(NUMVOX_AUTHOR_NAME)},

@@ -1,16 +1,19 @@
 // Reads a running program's window from outside its process, as a screen
-// reader would: window_probe "<window title>" prints the shown window's rectangle
-// and the text of each edit field inside it (WM_GETTEXT), in UTF-8:
+// reader would: window_probe "<window title>" prints the shown window's
+// rectangle, the text of each edit field inside it (WM_GETTEXT), whether each
+// check box is ticked, and a message box's text, in UTF-8, with a line break
+// or a backslash in a text written as \r, \n or \\:
 //   RECT 370 396 910 627
 //   EDIT 0 1234567890,12
 //   EDIT 1 jeden miliard ...      (the read-only field: 1)
+//   CHECK 1                       (ticked)
+//   TEXT Nieprawidlowa liczba     (a message box's text)
 
 #include <windows.h>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -29,10 +32,39 @@ std::wstring Wide(const char* utf8) {
   return wide;
 }
 
-BOOL CALLBACK CollectEdit(HWND child, LPARAM found) {
+// Line breaks written out, so that each text stays on its line of the output.
+std::string Escaped(const std::string& text) {
+  std::string escaped;
+  for (const char c : text) {
+    if (c == '\r') escaped += "\\r";
+    else if (c == '\n') escaped += "\\n";
+    else if (c == '\\') escaped += "\\\\";
+    else escaped += c;
+  }
+  return escaped;
+}
+
+std::wstring Text(HWND window) {
+  wchar_t text[4096] = {};
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutW(window, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000, &copied);
+  return text;
+}
+
+BOOL CALLBACK PrintControl(HWND child, LPARAM) {
   wchar_t name[16] = {};
   GetClassNameW(child, name, 16);
-  if (_wcsicmp(name, L"Edit") == 0) reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
+  const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
+  if (_wcsicmp(name, L"Edit") == 0) {
+    std::printf("EDIT %d %s\n", (style & ES_READONLY) ? 1 : 0, Escaped(Utf8(Text(child))).c_str());
+  } else if (_wcsicmp(name, L"Button") == 0 && ((style & BS_TYPEMASK) == BS_AUTOCHECKBOX ||
+                                                 (style & BS_TYPEMASK) == BS_CHECKBOX)) {
+    DWORD_PTR state = 0;
+    SendMessageTimeoutW(child, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 5000, &state);
+    std::printf("CHECK %d\n", state == BST_CHECKED ? 1 : 0);
+  } else if (_wcsicmp(name, L"Static") == 0 && GetDlgCtrlID(child) == 0xFFFF) {
+    std::printf("TEXT %s\n", Escaped(Utf8(Text(child))).c_str());
+  }
   return TRUE;
 }
 
@@ -53,14 +85,6 @@ int main(int argc, char** argv) {
   RECT r;
   GetWindowRect(window, &r);
   std::printf("RECT %ld %ld %ld %ld\n", r.left, r.top, r.right, r.bottom);
-  std::vector<HWND> edits;
-  EnumChildWindows(window, CollectEdit, reinterpret_cast<LPARAM>(&edits));
-  for (HWND edit : edits) {
-    wchar_t text[4096] = {};
-    DWORD_PTR copied = 0;
-    SendMessageTimeoutW(edit, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000, &copied);
-    const bool readOnly = (GetWindowLongPtrW(edit, GWL_STYLE) & ES_READONLY) != 0;
-    std::printf("EDIT %d %s\n", readOnly ? 1 : 0, Utf8(text).c_str());
-  }
+  EnumChildWindows(window, PrintControl, 0);
   return 0;
 }

@@ -1,12 +1,13 @@
-# cmake -DHEADER=numvox.h -DLIBRARY=... (-DNM=nm [-DSTATIC=ON] | -DOBJDUMP=objdump [-DCALLER=program.exe])
-#   -P check_exports.cmake
+# cmake -DHEADER=numvox.h -DLIBRARY=... (-DNM=nm [-DSTATIC=ON] | -DOBJDUMP=objdump [-DCALLER=program.exe]
+#   [-DIMPORT_LIBRARY=libnumvox.dll.a -DFOLDERS=source;build]) -P check_exports.cmake
 # The library exports exactly the calls numvox.h declares: nm -D lists the
 # shared library's, nm -g the static library's, objdump -p the DLL's export
 # table. The static library may also hold weak copies of the C++ library's
 # own templates, which any program's copies merge with; no name of the core.
 # A DLL's names carry no __stdcall "@nn" and it needs none of the compiler's
 # DLLs; a program linked with its import library asks it for the same plain
-# names.
+# names. Nor does the import library carry the folders it was built in, as
+# they are or as symbol names ("_work_numvox_build_win32_lib_...").
 
 file(READ ${HEADER} header)
 string(REGEX MATCHALL "NUMVOX_CALL (numvox_[a-z0-9_]+)\\(" declared "${header}")
@@ -66,6 +67,20 @@ if(DEFINED CALLER)
   if(NOT imported STREQUAL declared)
     message(FATAL_ERROR "${CALLER} imports\n  ${imported}\nfrom numvox.dll, but numvox.h declares\n  ${declared}")
   endif()
+endif()
+
+if(DEFINED IMPORT_LIBRARY)
+  file(STRINGS ${IMPORT_LIBRARY} texts)
+  foreach(folder IN LISTS FOLDERS)
+    string(MAKE_C_IDENTIFIER "${folder}" as_name)
+    foreach(text IN LISTS texts)
+      string(FIND "${text}" "${folder}" at)
+      string(FIND "${text}" "${as_name}" at_name)
+      if(at GREATER -1 OR at_name GREATER -1)
+        message(FATAL_ERROR "${IMPORT_LIBRARY} names the folder ${folder}: ${text}")
+      endif()
+    endforeach()
+  endforeach()
 endif()
 
 if(NOT exported STREQUAL declared)
