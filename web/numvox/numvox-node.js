@@ -2,7 +2,7 @@
 // init() that reads numvox.wasm, or any file: URL given, from the disk, since
 // Node's fetch reads no file. It stays clear of fetch and Response altogether:
 // loading them would take Node longer than all of init.
-import { readFile } from 'node:fs/promises';
+import { readFileSync } from 'node:fs';
 
 import { init as initFrom } from './numvox.js';
 
@@ -16,7 +16,9 @@ export async function init(source) {
   // esbuild --platform=node leaves this as it is: numvox.wasm goes beside
   // the bundle, as webpack's node targets put it themselves.
   const file = fileUrl(source ?? new URL('./numvox.wasm', import.meta.url));
-  await initFrom(file ? await readFile(file) : source);
+  // Read at once: for one file of 150 KB the thread pool's round trips of an
+  // asynchronous read cost more than the read.
+  await initFrom(file ? readFileSync(file) : source);
   loaded = true;
 }
 

@@ -321,8 +321,8 @@ export function words(amount, wordsOptions) {
 }
 
 /**
- * The amount with exactly two decimals, as words() rounds it; an amount out
- * of range too ("-5,00").
+ * The amount as words() rounds it, an amount out of range too ("-5,00"):
+ * two decimals below 10^18, the core's exponent form from there on ("1E18").
  *   normalise('12,345', { separator: ',' }) === '12,35'
  */
 export function normalise(amount, normaliseOptions) {

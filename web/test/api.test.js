@@ -48,12 +48,26 @@ describe('amounts of each type', () => {
     });
   }
 
-  it('normalises as the words round, an amount out of range too', () => {
-    assert.equal(numvox.normalise('12,345', { separator: ',' }), '12,35');
-    assert.equal(numvox.normalise(2.675), '2.67');
-    assert.equal(numvox.normalise(-5n, { separator: ',' }), '-5,00');
-    assert.equal(numvox.normalise('1e12'), '1000000000000.00');
-  });
+  // [amount, separator, normalised]
+  const normalised = [
+    ['12,345', ',', '12,35'],
+    [2.675, '.', '2.67'],
+    [-5n, ',', '-5,00'],
+    ['1e12', '.', '1000000000000.00'],
+    // Two decimals up to 10^18, past any amount in words; then the core's
+    // exponent form of 18 significant digits.
+    [10n ** 17n, '.', '100000000000000000.00'],
+    ['-123456789012345678,9', ',', '-123456789012345680,00'], // 18 digits, the rest zeros
+    ['999999999999999999', '.', '1E18'], // rounded to 18 digits it is 10^18
+    ['1,5e20', ',', '1,5E20'],
+    [-1e21, '.', '-1E21'],
+    ['1e300', '.', '1.00000000000000005E300'], // the double nearest to it
+  ];
+  for (const [amount, separator, expected] of normalised) {
+    it(`normalises ${String(amount)} to ${expected}, as the words round`, () => {
+      assert.equal(numvox.normalise(amount, { separator }), expected);
+    });
+  }
 });
 
 describe('refusals', () => {
