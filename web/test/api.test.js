@@ -190,7 +190,7 @@ describe('loading', () => {
   // A user's program in a Node of its own, importing 'numvox' by its name
   // (the package refers to itself from its folder). Loading a file must not
   // load Node's fetch: that alone takes longer than the rest of init.
-  describe('in a fresh Node', () => {
+  describe('in a fresh Node', { concurrency: true }, () => {
     let server;
     before(async () => {
       server = await serve(PACKAGE);

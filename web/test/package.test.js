@@ -64,31 +64,33 @@ await init(new URL('file:///numvox.wasm'));`],
 await init(new WebAssembly.Module(new Uint8Array(8)));
 await init(new DataView(new ArrayBuffer(8)));`],
   ];
-  for (const [project, options, call] of projects) {
-    it(`has declarations that take a user's right calls and refuse the wrong ones, ${project}`, async () => {
-      const folder = join(user, project.replaceAll(' ', '-'));
-      await mkdir(folder);
-      await writeFile(join(folder, 'right.ts'), `import { init, words, normalise, choices, InvalidAmount, AmountOutOfRange, type Style } from 'numvox';
+  describe("has declarations that take a user's right calls and refuse the wrong ones", { concurrency: true }, () => {
+    for (const [project, options, call] of projects) {
+      it(project, async () => {
+        const folder = join(user, project.replaceAll(' ', '-'));
+        await mkdir(folder);
+        await writeFile(join(folder, 'right.ts'), `import { init, words, normalise, choices, InvalidAmount, AmountOutOfRange, type Style } from 'numvox';
 await init();
 ${call}
 const style: Style = choices().style[0].name;
 const text: string = words('1,01', { separator: ',', style, grosze: 'words', currency: 'PLN' }) + normalise(5n) + words(2.5);
 try { words('x'); } catch (e) { if (e instanceof InvalidAmount || e instanceof AmountOutOfRange) console.log(e.amount, text); }
 `);
-      await writeFile(join(folder, 'wrong.ts'), `import { init, words } from 'numvox';
+        await writeFile(join(folder, 'wrong.ts'), `import { init, words } from 'numvox';
 words('1', { style: 'fancy' });
 words(true);
 await init(5);
 `);
-      const flags = ['--noEmit', '--skipDefaultLibCheck', '--strict', '--module', 'nodenext', '--moduleResolution', 'nodenext', '--target', 'es2022', ...options];
-      const { stdout } = await execFile(process.execPath, [TSC, ...flags, 'right.ts', 'wrong.ts'], { cwd: folder }).catch((error) => error);
-      const errors = stdout.trim().split('\n');
-      assert.equal(errors.length, 3, stdout);
-      assert.match(errors[0], /^wrong\.ts\(2,.*'"fancy"' is not assignable/);
-      assert.match(errors[1], /^wrong\.ts\(3,.*'boolean' is not assignable/);
-      assert.match(errors[2], /^wrong\.ts\(4,.*'5' is not assignable/);
-    });
-  }
+        const flags = ['--noEmit', '--skipDefaultLibCheck', '--strict', '--module', 'nodenext', '--moduleResolution', 'nodenext', '--target', 'es2022', ...options];
+        const { stdout } = await execFile(process.execPath, [TSC, ...flags, 'right.ts', 'wrong.ts'], { cwd: folder }).catch((error) => error);
+        const errors = stdout.trim().split('\n');
+        assert.equal(errors.length, 3, stdout);
+        assert.match(errors[0], /^wrong\.ts\(2,.*'"fancy"' is not assignable/);
+        assert.match(errors[1], /^wrong\.ts\(3,.*'boolean' is not assignable/);
+        assert.match(errors[2], /^wrong\.ts\(4,.*'5' is not assignable/);
+      });
+    }
+  });
 
   it('is required by its name from CommonJS on this Node', async () => {
     await writeFile(
