@@ -250,6 +250,11 @@ def test_docstring_examples():
         assert attempted > 0 and failed == 0, module
 
 
+def test_the_package_readme_examples():
+    failed, attempted = doctest.testfile(str(SOURCES / "python" / "README.md"), module_relative=False)
+    assert attempted > 0 and failed == 0
+
+
 def stub_signatures():
     stub = ast.parse((pathlib.Path(numvox.__file__).parent / "__init__.pyi").read_text())
     signatures = {}
