@@ -372,10 +372,10 @@ currency: one of CURRENCIES, "PLN" first; the classic style writes PLN only.
 Raises InvalidAmount for no number ("abc", NaN, beyond a double's range),
 AmountOutOfRange below 0 and from 10^12, each with the amount as its amount
 attribute (AmountOutOfRange also with its normalised text, "-5,00", as its
-normalised attribute); ValueError for an option it does not know or choices that do not
-go together (the classic style in another currency than PLN); TypeError for
-an option that is no str and for an amount of another type (bool and numpy's
-bool_ among them).)";
+normalised attribute); ValueError for an option it does not know or choices
+that do not go together (the classic style in another currency than PLN);
+TypeError for an option that is no str and for an amount of another type
+(bool and numpy's bool_ among them).)";
 
 const char kNormaliseDoc[] = R"(normalise($module, amount, /, *, separator='.')
 --

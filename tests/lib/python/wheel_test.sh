@@ -17,7 +17,7 @@ if [ -n "$launcher" ]; then
   export CC CXX
 fi
 unset PYTHONPATH
-export PYTHONDONTWRITEBYTECODE=1 PIP_NO_INDEX=1 PIP_DISABLE_PIP_VERSION_CHECK=1
+export PYTHONDONTWRITEBYTECODE=1 PIP_DISABLE_PIP_VERSION_CHECK=1
 
 # With neither --sdist nor --wheel, build makes the sdist and then the wheel
 # from it alone, which shows the sdist holds all the build needs.
@@ -36,6 +36,9 @@ venv_python=$work/venv/bin/python
 "$venv_python" -m pip install --no-index --quiet "$wheel"
 "$venv_python" -c 'import numvox, sys; assert numvox.__file__.startswith(sys.prefix + "/"), numvox.__file__' \
   || fail "numvox is not the venv's"
+# The core is inside the module, which needs no libnumvox.
+! objdump -p "$work"/venv/lib/python3*/site-packages/numvox/_numvox*.so | grep -q 'NEEDED.*libnumvox' \
+  || fail "the module needs libnumvox"
 
 cd "$work"
 MYPY_CACHE_DIR="$work/mypy_cache" "$venv_python" -m pytest -q -p no:cacheprovider "$sources/tests/lib/python"
