@@ -13,7 +13,7 @@ import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 const build = resolve(process.argv[2] ?? new URL('../build', import.meta.url).pathname);
-const numvox = await import(pathToFileURL(join(build, 'wasm', 'web', 'package', 'numvox.js')));
+const numvox = await import(pathToFileURL(join(build, 'wasm', 'web', 'package', 'numvox-node.js')));
 await numvox.init();
 // The other two are the web tools' development dependencies (web/package.json).
 const web = createRequire(new URL('../web/package.json', import.meta.url));

@@ -58,6 +58,13 @@ bool OptionsFromNames(char separator, const char* style, const char* grosze, con
          Choose(options, ckCurrency, currency) && IsUsable(options);
 }
 
+// numvox_spell's text of choices as the door's options, or false.
+bool OptionsFromText(char separator, const char* choices, unsigned encoding, TConversionOptions& options) {
+  if (encoding != NUMVOX_UTF8 && encoding != NUMVOX_CP1250) return false;
+  options.Separator = separator;
+  return ChooseByText(options, choices != nullptr ? choices : "") && IsUsable(options);
+}
+
 void Put(char* out, std::string_view text) {
   std::memcpy(out, text.data(), text.size());
   out[text.size()] = '\0';
@@ -172,6 +179,26 @@ int NUMVOX_CALL numvox_convert_double(double amount, char separator, const char*
   return ConvertDouble(amount, door, {words, capacity, length, normalised, encoding == NUMVOX_CP1250});
 }
 
+int NUMVOX_CALL numvox_spell(const char* amount, size_t amount_length, char separator, const char* choices,
+                             unsigned int encoding, char* words, size_t capacity, size_t* length, char* normalised,
+                             size_t normalised_capacity) noexcept {
+  TConversionOptions door;
+  if ((amount == nullptr && amount_length != 0) || !OptionsFromText(separator, choices, encoding, door) ||
+      !ValidOutputs(words, capacity, normalised, normalised_capacity))
+    return NUMVOX_BAD_ARGUMENT;
+  return ConvertText(amount, amount_length, door, {words, capacity, length, normalised, encoding == NUMVOX_CP1250});
+}
+
+int NUMVOX_CALL numvox_spell_double(double amount, char separator, const char* choices, unsigned int encoding,
+                                    char* words, size_t capacity, size_t* length, char* normalised,
+                                    size_t normalised_capacity) noexcept {
+  TConversionOptions door;
+  if (!OptionsFromText(separator, choices, encoding, door) ||
+      !ValidOutputs(words, capacity, normalised, normalised_capacity))
+    return NUMVOX_BAD_ARGUMENT;
+  return ConvertDouble(amount, door, {words, capacity, length, normalised, encoding == NUMVOX_CP1250});
+}
+
 const char* NUMVOX_CALL numvox_message(int status, char separator) noexcept {
   if (!IsSeparator(separator)) return nullptr;
   if (status == NUMVOX_INVALID_AMOUNT) return kInvalidMessage.data();
@@ -181,13 +208,16 @@ const char* NUMVOX_CALL numvox_message(int status, char separator) noexcept {
 
 const char* NUMVOX_CALL numvox_version(void) noexcept { return NUMVOX_VERSION; }
 
+const char* NUMVOX_CALL numvox_choice_kind(int kind) noexcept {
+  return kind >= 0 ? ChoiceKindName(static_cast<std::size_t>(kind)) : nullptr;
+}
+
 const char* NUMVOX_CALL numvox_choice_name(int kind, size_t index) noexcept {
-  return kind >= NUMVOX_STYLE && kind <= NUMVOX_CURRENCY ? ChoiceName(static_cast<TChoiceKind>(kind), index) : nullptr;
+  return numvox_choice_kind(kind) ? ChoiceName(static_cast<TChoiceKind>(kind), index) : nullptr;
 }
 
 const char* NUMVOX_CALL numvox_choice_summary(int kind, size_t index) noexcept {
-  return kind >= NUMVOX_STYLE && kind <= NUMVOX_CURRENCY ? ChoiceSummary(static_cast<TChoiceKind>(kind), index)
-                                                          : nullptr;
+  return numvox_choice_kind(kind) ? ChoiceSummary(static_cast<TChoiceKind>(kind), index) : nullptr;
 }
 
 }  // extern "C"

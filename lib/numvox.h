@@ -145,8 +145,15 @@ NUMVOX_API const char *NUMVOX_CALL numvox_message(int status, char separator) NU
    pkg-config --modversion numvox give it. */
 NUMVOX_API const char *NUMVOX_CALL numvox_version(void) NUMVOX_NOEXCEPT;
 
-/* Kinds of choice, for numvox_choice_name and numvox_choice_summary. */
+/* Kinds of choice, for numvox_choice_name and numvox_choice_summary; a
+ * library may have more, which numvox_choice_kind lists. */
 enum numvox_choice_kind { NUMVOX_STYLE = 0, NUMVOX_GROSZE = 1, NUMVOX_CURRENCY = 2 };
+
+/* The name of a kind of choice as numvox_spell's choices name it, ASCII,
+ * static: "style", "grosze", "currency", ...; NULL past the last, so that a
+ * loop until NULL, with numvox_choice_name for each kind, lists every choice
+ * this library has, kinds added after this header included. */
+NUMVOX_API const char *NUMVOX_CALL numvox_choice_kind(int kind) NUMVOX_NOEXCEPT;
 
 /* The name of the index-th choice of a kind, as numvox_convert takes it,
  * ASCII, static; index 0 is the kind's default:
@@ -186,6 +193,33 @@ NUMVOX_API int NUMVOX_CALL numvox_convert_double(double amount, char separator, 
                                                  const char *grosze, const char *currency, unsigned int encoding,
                                                  char *words, size_t capacity, size_t *length, char *normalised,
                                                  size_t normalised_capacity) NUMVOX_NOEXCEPT;
+
+/* numvox_convert with every choice in one text, which the choices added
+ * after this library's first version take too, and the next ones will: pairs
+ * kind=name separated by spaces or semicolons, each kind named once, in any
+ * order; a kind not named is its default, and NULL or "" is every default.
+ * The kinds and their names are numvox_choice_kind's and numvox_choice_name's.
+ * A text, because every language passes one as it is (C#, VBA, PHP's FFI,
+ * Python's ctypes), and because a program that names a choice its library
+ * does not have gets NUMVOX_BAD_ARGUMENT, with nothing written, rather than
+ * words of another form; so does an unknown kind or name, a kind named twice,
+ * a pair without "=", or choices that do not go together (the classic style
+ * with another currency than PLN). Otherwise exactly numvox_convert's
+ * statuses and outputs:
+ *   "123,45", "style=standard grosze=words"  -> "sto dwadzieścia trzy złote czterdzieści pięć groszy"
+ *   "1", NULL                                -> "jeden złoty 00/100"
+ *   "1", "style=classic"                     -> "jeden złotych 00/100"
+ *   "22,10", "currency=CZK;grosze=words"     -> "dwadzieścia dwie korony dziesięć halerzy"
+ *   "1", "style=classic currency=EUR", "colour=red", "style=classic style=standard",
+ *        "style", "Style=classic"            -> NUMVOX_BAD_ARGUMENT */
+NUMVOX_API int NUMVOX_CALL numvox_spell(const char *amount, size_t amount_length, char separator,
+                                        const char *choices, unsigned int encoding, char *words, size_t capacity,
+                                        size_t *length, char *normalised, size_t normalised_capacity) NUMVOX_NOEXCEPT;
+
+/* The same for a program's own double, as numvox_words_double. */
+NUMVOX_API int NUMVOX_CALL numvox_spell_double(double amount, char separator, const char *choices,
+                                               unsigned int encoding, char *words, size_t capacity, size_t *length,
+                                               char *normalised, size_t normalised_capacity) NUMVOX_NOEXCEPT;
 
 #if defined(__cplusplus)
 }

@@ -262,7 +262,14 @@ bool Convert(const TCall& call, TResult& result) {
   if (isReal < 0) return false;
   if (isReal) {
     const double value = PyFloat_AsDouble(amount);
-    if (value == -1.0 && PyErr_Occurred()) return false;
+    if (value == -1.0 && PyErr_Occurred()) {
+      // Beyond a double's range (Fraction(10**400)): no number, as such an
+      // int is.
+      if (!PyErr_ExceptionMatches(PyExc_OverflowError)) return false;
+      PyErr_Clear();
+      result.Status = NUMVOX_INVALID_AMOUNT;
+      return true;
+    }
     ConvertDouble(value, call, result);
     return true;
   }
@@ -270,7 +277,8 @@ bool Convert(const TCall& call, TResult& result) {
   return false;
 }
 
-PyObject* Raise(const TCall& call, int status) {
+PyObject* Raise(const TCall& call, const TResult& result) {
+  const int status = result.Status;
   if (status == NUMVOX_BAD_ARGUMENT) {
     // Each name and the separator were checked: the choices do not go together.
     PyErr_Format(PyExc_ValueError, "style '%s' does not write currency '%s'",
@@ -280,7 +288,13 @@ PyObject* Raise(const TCall& call, int status) {
   PyObject* type = status == NUMVOX_OUT_OF_RANGE ? OutOfRangeType : InvalidAmountType;
   PyObject* error = PyObject_CallFunction(type, "s", numvox_message(status, call.Separator));
   if (!error) return nullptr;
-  if (PyObject_SetAttrString(error, "amount", call.Amount) == 0) PyErr_SetObject(type, error);
+  bool built = PyObject_SetAttrString(error, "amount", call.Amount) == 0;
+  if (built && status == NUMVOX_OUT_OF_RANGE) {
+    PyObject* normalised = PyUnicode_FromString(result.Normalised);
+    built = normalised && PyObject_SetAttrString(error, "normalised", normalised) == 0;
+    Py_XDECREF(normalised);
+  }
+  if (built) PyErr_SetObject(type, error);
   Py_DECREF(error);
   return nullptr;
 }
@@ -310,7 +324,7 @@ PyObject* WordsCall(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject
   TResult result;
   if (!ParseArguments("words", args, nargs, kwnames, true, call)) return nullptr;
   if (!Convert(call, result)) return nullptr;
-  if (result.Status != NUMVOX_CONVERTED) return Raise(call, result.Status);
+  if (result.Status != NUMVOX_CONVERTED) return Raise(call, result);
   return StrFromCp1250(result.Words, result.Length);
 }
 
@@ -318,7 +332,7 @@ PyObject* NormaliseCall(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyOb
   TCall call;
   TResult result;
   if (!ParseArguments("normalise", args, nargs, kwnames, false, call) || !Convert(call, result)) return nullptr;
-  if (result.Status != NUMVOX_CONVERTED && result.Status != NUMVOX_OUT_OF_RANGE) return Raise(call, result.Status);
+  if (result.Status != NUMVOX_CONVERTED && result.Status != NUMVOX_OUT_OF_RANGE) return Raise(call, result);
   return PyUnicode_FromString(result.Normalised);
 }
 
@@ -357,10 +371,11 @@ currency: one of CURRENCIES, "PLN" first; the classic style writes PLN only.
 
 Raises InvalidAmount for no number ("abc", NaN, beyond a double's range),
 AmountOutOfRange below 0 and from 10^12, each with the amount as its amount
-attribute; ValueError for an option it does not know or choices that do not
-go together (the classic style in another currency than PLN); TypeError for
-an option that is no str and for an amount of another type (bool and numpy's
-bool_ among them).)";
+attribute (AmountOutOfRange also with its normalised text, "-5,00", as its
+normalised attribute); ValueError for an option it does not know or choices
+that do not go together (the classic style in another currency than PLN);
+TypeError for an option that is no str and for an amount of another type
+(bool and numpy's bool_ among them).)";
 
 const char kNormaliseDoc[] = R"(normalise($module, amount, /, *, separator='.')
 --
@@ -437,7 +452,7 @@ PyMODINIT_FUNC PyInit__numvox() {
   OutOfRangeType = AddError(module, "AmountOutOfRange",
                             "The amount is negative, or 10^12 or more: \"Kwota spoza zakresu 0,00 - "
                             "999999999999,99\", in the separator given. Its amount attribute is the amount as "
-                            "given.");
+                            "given, its normalised attribute the amount with two decimals (\"-5,00\").");
   if (!DecimalType || !RealType || !KwSeparator || !KwStyle || !KwGrosze || !KwCurrency || !InvalidAmountType ||
       !OutOfRangeType || !LoadCodePoints() || !LoadChoices(NUMVOX_STYLE, Styles) ||
       !LoadChoices(NUMVOX_GROSZE, GroszeForms) || !LoadChoices(NUMVOX_CURRENCY, Currencies) ||

@@ -1,5 +1,6 @@
 #include "verbalise/conversion.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstring>
@@ -210,5 +211,28 @@ bool ChooseByName(TConversionOptions& options, TChoiceKind kind, std::string_vie
     case ckGrosze: options.Grosze = static_cast<TGroszeForm>(index); break;
     case ckCurrency: options.Currency = static_cast<TCurrencyIndex>(index); break;
   }
+  return true;
+}
+
+const char* ChoiceKindName(std::size_t kind) { return kind < std::size(kChoiceKindNames) ? kChoiceKindNames[kind] : nullptr; }
+
+bool ChooseByText(TConversionOptions& options, std::string_view text) {
+  TConversionOptions chosen = options;
+  bool named[std::size(kChoiceKindNames)] = {};
+  constexpr std::string_view kBetween = " ;";
+  for (std::size_t start = text.find_first_not_of(kBetween); start != std::string_view::npos;
+       start = text.find_first_not_of(kBetween, start)) {
+    const std::size_t end = std::min(text.find_first_of(kBetween, start), text.size());
+    const std::string_view pair = text.substr(start, end - start);
+    start = end;
+    const std::size_t equals = pair.find('=');
+    if (equals == std::string_view::npos) return false;
+    std::size_t kind = 0;
+    while (kind < std::size(kChoiceKindNames) && pair.substr(0, equals) != kChoiceKindNames[kind]) ++kind;
+    if (kind == std::size(kChoiceKindNames) || named[kind]) return false;
+    named[kind] = true;
+    if (!ChooseByName(chosen, static_cast<TChoiceKind>(kind), pair.substr(equals + 1))) return false;
+  }
+  options = chosen;
   return true;
 }

@@ -115,6 +115,23 @@ bool FindChoice(TChoiceKind kind, std::string_view name, std::size_t& index);
 //   ckStyle, "Standard" -> false
 bool ChooseByName(TConversionOptions& options, TChoiceKind kind, std::string_view name);
 
+// The kinds by their names, as a text of choices names them; the index is
+// the TChoiceKind.
+inline constexpr const char* kChoiceKindNames[] = {"style", "grosze", "currency"};
+static_assert(std::size(kChoiceKindNames) == ckCurrency + 1);
+
+// The name of the index-th kind, or null past the last.
+const char* ChoiceKindName(std::size_t kind);
+
+// Every choice a text names, as pairs kind=name separated by blanks or
+// semicolons, into the options; false, with the options left as they were,
+// for an unknown kind or name, a kind named twice or a pair without "=".
+// Kinds not named keep what the options had:
+//   "style=classic grosze=words" -> true, classic, words
+//   "currency=EUR;style=standard", "" -> true
+//   "style=classic style=standard", "colour=red", "style", "style=" -> false
+bool ChooseByText(TConversionOptions& options, std::string_view text);
+
 // The messages of refused amounts, ASCII, by outcome; ',' stands for the
 // separator.
 inline constexpr std::string_view kRefusalMessages[] = {

@@ -172,4 +172,35 @@ TEST(FindChoice, ExactNames) {
   EXPECT_STREQ(ChoiceSummary(ckCurrency, 0), "złoty, grosz");
 }
 
+// A text of choices: the kinds by name, each once, in any order; a refused
+// text leaves the options as they were.
+TEST(ChooseByText, KindsAndNames) {
+  struct TextCase {
+    const char* text;
+    bool chosen;
+    TWordingStyle style;
+    TGroszeForm grosze;
+    const char* currency;
+  } const cases[] = {
+      {"", true, wsStandard, gfDigits, "PLN"},
+      {"style=classic grosze=words", true, wsClassic, gfWords, "PLN"},
+      {" currency=CZK;style=standard ", true, wsStandard, gfDigits, "CZK"},
+      {"style=classic style=standard", false, wsStandard, gfDigits, "PLN"},
+      {"grosze=words colour=red", false, wsStandard, gfDigits, "PLN"},
+      {"style", false, wsStandard, gfDigits, "PLN"},
+      {"style=", false, wsStandard, gfDigits, "PLN"},
+      {"style=Classic", false, wsStandard, gfDigits, "PLN"},
+  };
+  for (const TextCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    TConversionOptions options;
+    EXPECT_EQ(ChooseByText(options, c.text), c.chosen);
+    EXPECT_EQ(options.Style, c.style);
+    EXPECT_EQ(options.Grosze, c.grosze);
+    EXPECT_STREQ(ChoiceName(ckCurrency, options.Currency), c.currency);
+  }
+  EXPECT_STREQ(ChoiceKindName(ckCurrency), "currency");
+  EXPECT_EQ(ChoiceKindName(std::size(kChoiceKindNames)), nullptr);
+}
+
 }  // namespace

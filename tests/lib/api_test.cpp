@@ -58,6 +58,28 @@ TAnswer Convert(std::string_view amount, char separator, const char* style, cons
           length};
 }
 
+// The same through numvox_spell, the choices in one text.
+TAnswer Spell(std::string_view amount, char separator, const char* choices, unsigned encoding = NUMVOX_UTF8) {
+  char words[NUMVOX_MAX_WORDS_SIZE];
+  char normalised[NUMVOX_NORMALISED_SIZE];
+  std::size_t length = 99;
+  const int status = numvox_spell(amount.data(), amount.size(), separator, choices, encoding, words, sizeof words,
+                                  &length, normalised, sizeof normalised);
+  return {status, status == NUMVOX_BAD_ARGUMENT ? "" : words, status == NUMVOX_BAD_ARGUMENT ? "" : normalised,
+          length};
+}
+
+// "style=standard currency=EUR" for the choices named, in any order the
+// kinds come; NULL-named ones left out, as numvox_spell's defaults.
+std::string ChoicesText(const char* style, const char* grosze, const char* currency, const char* between = " ") {
+  std::string text;
+  for (auto [kind, name] : {std::pair{"currency", currency}, {"style", style}, {"grosze", grosze}}) {
+    if (name == nullptr || *name == '\0') continue;
+    text += (text.empty() ? "" : between) + std::string(kind) + "=" + name;
+  }
+  return text;
+}
+
 TAnswer ConvertDouble(double amount, char separator, const char* style, const char* grosze, const char* currency,
                       unsigned encoding = NUMVOX_UTF8) {
   char words[NUMVOX_MAX_WORDS_SIZE];
@@ -108,6 +130,11 @@ TEST(SharedConversions, ThroughEveryCall) {
     SCOPED_TRACE(c.Trace());
     ExpectAnswer(Convert(c.Amount, c.Separator, OrNull(c.Style), OrNull(c.Grosze), OrNull(c.Currency)), c);
     ExpectAnswer(Convert(c.Amount, c.Separator, c.Style.c_str(), c.Grosze.c_str(), c.Currency.c_str()), c);
+    ExpectAnswer(Spell(c.Amount, c.Separator, ChoicesText(c.Style.c_str(), c.Grosze.c_str(), c.Currency.c_str()).c_str()),
+                 c);
+    ExpectAnswer(Spell(c.Amount, c.Separator,
+                       ChoicesText(c.Style.c_str(), c.Grosze.c_str(), c.Currency.c_str(), " ; ").c_str()),
+                 c);
     unsigned bits = 0;
     if (OptionBits(c, bits)) ExpectAnswer(Words(c.Amount, c.Separator, bits), c);
   }
@@ -444,15 +471,81 @@ TEST(NumvoxConvert, BadArguments) {
     EXPECT_EQ(numvox_convert(c.amount, c.amountLength, c.separator, c.style, c.grosze, c.currency, c.encoding,
                              wordsBuffer, sizeof words, &length, normalised, c.normalisedCapacity),
               NUMVOX_BAD_ARGUMENT);
+    // A blank ends a name in a text of choices: "EUR " is "EUR" there.
+    const std::string choices = ChoicesText(c.style, c.grosze, c.currency);
+    bool textSaysIt = true;
+    for (const char* name : {c.style, c.grosze, c.currency})
+      if (name != nullptr && std::string_view(name).find_first_of(" ;") != std::string_view::npos) textSaysIt = false;
+    if (textSaysIt) {
+      EXPECT_EQ(numvox_spell(c.amount, c.amountLength, c.separator, choices.c_str(), c.encoding, wordsBuffer,
+                             sizeof words, &length, normalised, c.normalisedCapacity),
+                NUMVOX_BAD_ARGUMENT);
+    }
     if (c.amount) {
       EXPECT_EQ(numvox_convert_double(1.0, c.separator, c.style, c.grosze, c.currency, c.encoding, wordsBuffer,
                                       sizeof words, &length, normalised, c.normalisedCapacity),
                 NUMVOX_BAD_ARGUMENT);
+      if (textSaysIt) {
+        EXPECT_EQ(numvox_spell_double(1.0, c.separator, choices.c_str(), c.encoding, wordsBuffer, sizeof words,
+                                      &length, normalised, c.normalisedCapacity),
+                  NUMVOX_BAD_ARGUMENT);
+      }
     }
     EXPECT_EQ(length, 77u);
     EXPECT_EQ(std::string(words, sizeof words), std::string(sizeof words, 'w'));
     EXPECT_EQ(std::string(normalised, sizeof normalised), std::string(sizeof normalised, 'n'));
   }
+}
+
+// What only a text of choices can get wrong; its manual's examples. The
+// double call takes the same choices.
+TEST(NumvoxSpell, ChoicesText) {
+  struct SpellCase {
+    const char* amount;
+    double value;
+    const char* choices;
+    int status;
+    const char* words;
+  } const cases[] = {
+      {"123,45", 123.45, "style=standard grosze=words", NUMVOX_CONVERTED,
+       "sto dwadzieścia trzy złote czterdzieści pięć groszy"},
+      {"1", 1, nullptr, NUMVOX_CONVERTED, "jeden złoty 00/100"},
+      {"1", 1, "", NUMVOX_CONVERTED, "jeden złoty 00/100"},
+      {"1", 1, " ;; ", NUMVOX_CONVERTED, "jeden złoty 00/100"},
+      {"1", 1, "style=classic", NUMVOX_CONVERTED, "jeden złotych 00/100"},
+      {"22,10", 22.1, "currency=CZK;grosze=words", NUMVOX_CONVERTED, "dwadzieścia dwie korony dziesięć halerzy"},
+      {"1", 1, "style=classic currency=EUR", NUMVOX_BAD_ARGUMENT, ""},
+      {"1", 1, "colour=red", NUMVOX_BAD_ARGUMENT, ""},
+      {"1", 1, "style=classic style=standard", NUMVOX_BAD_ARGUMENT, ""},
+      {"1", 1, "style", NUMVOX_BAD_ARGUMENT, ""},
+      {"1", 1, "style=", NUMVOX_BAD_ARGUMENT, ""},
+      {"1", 1, "=classic", NUMVOX_BAD_ARGUMENT, ""},
+      {"1", 1, "Style=classic", NUMVOX_BAD_ARGUMENT, ""},
+      {"1", 1, "style = classic", NUMVOX_BAD_ARGUMENT, ""},
+      {"1", 1, "style=classic,grosze=words", NUMVOX_BAD_ARGUMENT, ""},
+  };
+  for (const SpellCase& c : cases) {
+    SCOPED_TRACE(c.choices ? c.choices : "NULL");
+    const TAnswer answer = Spell(c.amount, ',', c.choices);
+    EXPECT_EQ(answer.Status, c.status);
+    EXPECT_EQ(answer.Words, c.words);
+    char words[NUMVOX_MAX_WORDS_SIZE] = "";
+    EXPECT_EQ(numvox_spell_double(c.value, ',', c.choices, NUMVOX_UTF8, words, sizeof words, nullptr, nullptr, 0),
+              c.status);
+    EXPECT_STREQ(words, c.words);
+  }
+}
+
+// Every kind by its name, NULL past the last; each kind's choices by index.
+TEST(NumvoxChoice, Kinds) {
+  std::vector<std::string> kinds;
+  for (int kind = 0; const char* name = numvox_choice_kind(kind); ++kind) {
+    kinds.push_back(name);
+    EXPECT_NE(numvox_choice_name(kind, 0), nullptr) << name;
+  }
+  EXPECT_EQ(kinds, (std::vector<std::string>{"style", "grosze", "currency"}));
+  EXPECT_EQ(numvox_choice_kind(-1), nullptr);
+  EXPECT_EQ(numvox_choice_name(static_cast<int>(kinds.size()), 0), nullptr);
 }
 
 // The choices' names and summaries, index 0 the default, NULL past the last.

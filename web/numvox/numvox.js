@@ -1,6 +1,9 @@
 // numvox: money amounts in Polish words, as on invoices and transfer forms,
 // from the Numvox core compiled to WebAssembly (numvox.wasm beside this file).
-// One `await init()`, then every call is synchronous.
+// One `await init()`, then every call is synchronous. This is the entry for
+// browsers and bundlers; Node takes numvox-node.js, the same module with an
+// init() that reads the file from the disk, so that no browser build sees a
+// node: import.
 
 // numvox.h: the statuses, and the kinds of choice in the order of their values.
 const CONVERTED = 0;
@@ -42,22 +45,32 @@ let core = null;
  */
 export async function init(source) {
   if (core) return;
+  // Vite and webpack 5 find this very expression, emit numvox.wasm with the
+  // app and put its address here; esbuild leaves it, and the file goes beside
+  // the bundle.
   const module = await compile(source ?? new URL('./numvox.wasm', import.meta.url));
   const instance = await WebAssembly.instantiate(module, imports(module));
   core ??= bind(instance.exports);
 }
 
+// Response is tested last: in Node, its first mention loads all of fetch,
+// which would take longer than the rest of init.
 async function compile(source) {
   if (source instanceof WebAssembly.Module) return source;
-  if (source instanceof ArrayBuffer || ArrayBuffer.isView(source)) return WebAssembly.compile(source);
-  if (typeof Response !== 'undefined' && source instanceof Response) return compileResponse(source);
-  const url = new URL(source, typeof location === 'undefined' ? undefined : location.href);
-  // Node's fetch reads no file: URLs.
-  if (url.protocol === 'file:' && typeof process !== 'undefined' && process.versions?.node) {
-    const { readFile } = await import(/* webpackIgnore: true */ /* @vite-ignore */ 'node:fs/promises');
-    return WebAssembly.compile(await readFile(url));
+  if (source instanceof ArrayBuffer) return WebAssembly.compile(source);
+  // V8 compiles typed arrays but refuses a DataView.
+  if (ArrayBuffer.isView(source)) return WebAssembly.compile(new Uint8Array(source.buffer, source.byteOffset, source.byteLength));
+  if (typeof source === 'string' || source instanceof URL) {
+    const url = new URL(source, typeof location === 'undefined' ? undefined : location.href);
+    if (url.protocol === 'file:' && typeof process !== 'undefined' && process.versions?.node) {
+      throw new Error(
+        "numvox: Node's fetch reads no file: URL; import 'numvox' by its name (its Node entry reads the file), or give init() the module's bytes",
+      );
+    }
+    return compileResponse(await fetch(url));
   }
-  return compileResponse(await fetch(url));
+  if (typeof Response !== 'undefined' && source instanceof Response) return compileResponse(source);
+  throw new TypeError("numvox: init() takes a URL, a Response, the module's bytes or a compiled WebAssembly.Module");
 }
 
 async function compileResponse(response) {
@@ -308,8 +321,8 @@ export function words(amount, wordsOptions) {
 }
 
 /**
- * The amount with exactly two decimals, as words() rounds it; an amount out
- * of range too ("-5,00").
+ * The amount as words() rounds it, an amount out of range too ("-5,00"):
+ * two decimals below 10^18, the core's exponent form from there on ("1E18").
  *   normalise('12,345', { separator: ',' }) === '12,35'
  */
 export function normalise(amount, normaliseOptions) {

@@ -1,12 +1,17 @@
 // The package's own part: marshalling of strings, numbers and bigints, its
 // errors and options, the names from the core's tables, and loading.
 import assert from 'node:assert/strict';
+import { execFile as execFileCallback } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { describe, it, before } from 'node:test';
+import { describe, it, before, after } from 'node:test';
 import { pathToFileURL } from 'node:url';
+import { promisify } from 'node:util';
 
+import { serve } from './static_server.js';
 import { PACKAGE, loadPackage } from './support.js';
+
+const execFile = promisify(execFileCallback);
 
 let numvox;
 before(async () => {
@@ -43,12 +48,26 @@ describe('amounts of each type', () => {
     });
   }
 
-  it('normalises as the words round, an amount out of range too', () => {
-    assert.equal(numvox.normalise('12,345', { separator: ',' }), '12,35');
-    assert.equal(numvox.normalise(2.675), '2.67');
-    assert.equal(numvox.normalise(-5n, { separator: ',' }), '-5,00');
-    assert.equal(numvox.normalise('1e12'), '1000000000000.00');
-  });
+  // [amount, separator, normalised]
+  const normalised = [
+    ['12,345', ',', '12,35'],
+    [2.675, '.', '2.67'],
+    [-5n, ',', '-5,00'],
+    ['1e12', '.', '1000000000000.00'],
+    // Two decimals up to 10^18, past any amount in words; then the core's
+    // exponent form of 18 significant digits.
+    [10n ** 17n, '.', '100000000000000000.00'],
+    ['-123456789012345678,9', ',', '-123456789012345680,00'], // 18 digits, the rest zeros
+    ['999999999999999999', '.', '1E18'], // rounded to 18 digits it is 10^18
+    ['1,5e20', ',', '1,5E20'],
+    [-1e21, '.', '-1E21'],
+    ['1e300', '.', '1.00000000000000005E300'], // the double nearest to it
+  ];
+  for (const [amount, separator, expected] of normalised) {
+    it(`normalises ${String(amount)} to ${expected}, as the words round`, () => {
+      assert.equal(numvox.normalise(amount, { separator }), expected);
+    });
+  }
 });
 
 describe('refusals', () => {
@@ -142,21 +161,69 @@ describe('options', () => {
 describe('loading', () => {
   // Each import with its own query is a module of its own, not yet loaded.
   const fresh = (tag) => import(`${pathToFileURL(join(PACKAGE, 'numvox.js'))}?${tag}`);
+  const wasm = join(PACKAGE, 'numvox.wasm');
 
   it('asks for init() before the first call', async () => {
     const module = await fresh('unloaded');
     assert.throws(() => module.words('1'), /await init\(\)/);
   });
 
-  it('takes the module as a URL, bytes or a compiled module', async () => {
-    const bytes = await readFile(join(PACKAGE, 'numvox.wasm'));
-    const sources = { url: pathToFileURL(join(PACKAGE, 'numvox.wasm')), bytes, module: new WebAssembly.Module(bytes) };
+  it('takes the module as bytes, a Response or a compiled module', async () => {
+    const bytes = await readFile(wasm);
+    const sources = { bytes, view: new DataView(bytes.buffer, bytes.byteOffset, bytes.length), response: new Response(bytes), module: new WebAssembly.Module(bytes) };
     for (const [tag, source] of Object.entries(sources)) {
       const module = await fresh(tag);
       await module.init(source);
       await module.init(); // once loaded, it stays
       assert.equal(module.words('2,22', { separator: ',' }), 'dwa złote 22/100', tag);
     }
+  });
+
+  it("refuses what is no source, and in Node a file: URL given to the browsers' entry", async () => {
+    const module = await fresh('refused');
+    for (const source of [5, {}, new Blob([])]) await assert.rejects(module.init(source), TypeError);
+    await assert.rejects(module.init(pathToFileURL(wasm)), /import 'numvox' by its name/);
+    await module.init(await readFile(wasm));
+    assert.equal(module.words('3'), 'trzy złote 00/100');
+  });
+
+  // A user's program in a Node of its own, importing 'numvox' by its name
+  // (the package refers to itself from its folder). Loading a file must not
+  // load Node's fetch: that alone takes longer than the rest of init.
+  describe('in a fresh Node', { concurrency: true }, () => {
+    let server;
+    before(async () => {
+      server = await serve(PACKAGE);
+    });
+    after(() => server.close());
+
+    const program = (source) => `import { init, words } from 'numvox';
+await init(${source});
+await init();
+const fetchLoaded = process.moduleLoadList.some((name) => name.includes('undici'));
+console.log(JSON.stringify([words('2,22', { separator: ',' }), fetchLoaded]));`;
+    const run = async (source) => {
+      const { stdout } = await execFile(process.execPath, ['--input-type=module', '-e', program(source)], { cwd: PACKAGE });
+      return JSON.parse(stdout);
+    };
+
+    // [what, init's argument given the server's address, whether fetch is loaded]
+    const file = JSON.stringify(pathToFileURL(wasm).href);
+    const cases = [
+      ['the file beside the module', () => '', false],
+      ['a file: URL', () => `new URL(${file})`, false],
+      ['its text', () => file, false],
+      ['an http: URL', (url) => JSON.stringify(`${url}numvox.wasm`), true],
+    ];
+    for (const [what, source, fetchLoaded] of cases) {
+      it(`loads ${what}`, async () => {
+        assert.deepEqual(await run(source(server.url)), ['dwa złote 22/100', fetchLoaded]);
+      });
+    }
+
+    it('says when an http: URL does not answer with the module', async () => {
+      await assert.rejects(run(JSON.stringify(`${server.url}missing.wasm`)), /numvox: cannot load http:.*missing\.wasm: HTTP 404/);
+    });
   });
 
   it('needs nothing of its host but three WASI calls of the runtime error path', async () => {

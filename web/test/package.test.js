@@ -2,14 +2,16 @@
 // scripts, an import by the package's name from Node, and its TypeScript
 // declarations compiled against a user's code.
 import assert from 'node:assert/strict';
-import { execFileSync, spawnSync } from 'node:child_process';
-import { readFile, rm, writeFile } from 'node:fs/promises';
+import { execFile as execFileCallback, execFileSync, spawnSync } from 'node:child_process';
+import { mkdir, readFile, rm, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { describe, it, before, after } from 'node:test';
 import { fileURLToPath } from 'node:url';
+import { promisify } from 'node:util';
 
 import { installTarball, tarball } from './support.js';
 
+const execFile = promisify(execFileCallback);
 const TSC = fileURLToPath(new URL('../node_modules/typescript/bin/tsc', import.meta.url));
 
 let user;
@@ -21,9 +23,9 @@ after(async () => {
 });
 
 describe('the npm package', () => {
-  it('holds the module, its loader, declarations and readme, and no scripts', async () => {
+  it('holds the module, its two entries, declarations and readme, and no scripts', async () => {
     const files = execFileSync('tar', ['tzf', tarball()], { encoding: 'utf8' }).trim().split('\n').sort();
-    assert.deepEqual(files, ['package/README.md', 'package/numvox.d.ts', 'package/numvox.js', 'package/numvox.wasm', 'package/package.json']);
+    assert.deepEqual(files, ['package/README.md', 'package/numvox-node.js', 'package/numvox.d.ts', 'package/numvox.js', 'package/numvox.wasm', 'package/package.json']);
     const manifest = JSON.parse(await readFile(join(user, 'node_modules', 'numvox', 'package.json'), 'utf8'));
     assert.equal(manifest.name, 'numvox');
     assert.equal(manifest.scripts, undefined);
@@ -50,27 +52,55 @@ console.log(JSON.stringify([words('123,45', { separator: ',' }), normalise(2.675
     ]);
   });
 
-  it("has declarations that take a user's right calls and refuse the wrong ones", async () => {
-    const compile = async (code) => {
-      await writeFile(join(user, 'use.ts'), code);
-      return spawnSync(process.execPath, [TSC, '--noEmit', '--strict', '--module', 'nodenext', '--moduleResolution', 'nodenext', '--target', 'es2022', 'use.ts'], {
-        cwd: user,
-        encoding: 'utf8',
-      });
-    };
-    const right = await compile(`import { init, words, normalise, choices, InvalidAmount, AmountOutOfRange, type Style } from 'numvox';
+  // [project, tsc's options, a right call of its own]
+  const TYPES = fileURLToPath(new URL('../node_modules/@types', import.meta.url));
+  const projects = [
+    ['for Node alone', ['--lib', 'es2022', '--types', 'node', '--typeRoots', TYPES],
+      `import { readFileSync } from 'node:fs';
+await init(readFileSync(new URL('./node_modules/numvox/numvox.wasm', import.meta.url)));
+await init(new URL('file:///numvox.wasm'));`],
+    ['for browsers', ['--lib', 'es2022,dom'],
+      `await init(await fetch('/numvox.wasm'));
+await init(new WebAssembly.Module(new Uint8Array(8)));
+await init(new DataView(new ArrayBuffer(8)));`],
+  ];
+  describe("has declarations that take a user's right calls and refuse the wrong ones", { concurrency: true }, () => {
+    for (const [project, options, call] of projects) {
+      it(project, async () => {
+        const folder = join(user, project.replaceAll(' ', '-'));
+        await mkdir(folder);
+        await writeFile(join(folder, 'right.ts'), `import { init, words, normalise, choices, InvalidAmount, AmountOutOfRange, type Style } from 'numvox';
 await init();
+${call}
 const style: Style = choices().style[0].name;
 const text: string = words('1,01', { separator: ',', style, grosze: 'words', currency: 'PLN' }) + normalise(5n) + words(2.5);
 try { words('x'); } catch (e) { if (e instanceof InvalidAmount || e instanceof AmountOutOfRange) console.log(e.amount, text); }
 `);
-    assert.equal(right.status, 0, right.stdout);
-    const wrong = await compile(`import { words } from 'numvox';
+        await writeFile(join(folder, 'wrong.ts'), `import { init, words } from 'numvox';
 words('1', { style: 'fancy' });
 words(true);
+await init(5);
 `);
-    assert.notEqual(wrong.status, 0);
-    assert.match(wrong.stdout, /use\.ts\(2,.*'"fancy"' is not assignable/);
-    assert.match(wrong.stdout, /use\.ts\(3,.*'boolean' is not assignable/);
+        const flags = ['--noEmit', '--skipDefaultLibCheck', '--strict', '--module', 'nodenext', '--moduleResolution', 'nodenext', '--target', 'es2022', ...options];
+        const { stdout } = await execFile(process.execPath, [TSC, ...flags, 'right.ts', 'wrong.ts'], { cwd: folder }).catch((error) => error);
+        const errors = stdout.trim().split('\n');
+        assert.equal(errors.length, 3, stdout);
+        assert.match(errors[0], /^wrong\.ts\(2,.*'"fancy"' is not assignable/);
+        assert.match(errors[1], /^wrong\.ts\(3,.*'boolean' is not assignable/);
+        assert.match(errors[2], /^wrong\.ts\(4,.*'5' is not assignable/);
+      });
+    }
+  });
+
+  it('is required by its name from CommonJS on this Node', async () => {
+    await writeFile(
+      join(user, 'use.cjs'),
+      `const numvox = require('numvox');
+numvox.init().then(() => console.log(numvox.words('7,5', { separator: ',' })));
+`,
+    );
+    const run = spawnSync(process.execPath, ['use.cjs'], { cwd: user, encoding: 'utf8' });
+    assert.equal(run.status, 0, run.stderr);
+    assert.equal(run.stdout, 'siedem złotych 50/100\n');
   });
 });

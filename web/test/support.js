@@ -18,9 +18,10 @@ export function tarball() {
   return join(WEB, `numvox-${version}.tgz`);
 }
 
-// The staged package, the files the tarball holds, loaded and initialised.
+// The staged package, the files the tarball holds, by its Node entry, loaded
+// and initialised.
 export async function loadPackage() {
-  const numvox = await import(pathToFileURL(join(PACKAGE, 'numvox.js')));
+  const numvox = await import(pathToFileURL(join(PACKAGE, 'numvox-node.js')));
   await numvox.init();
   return numvox;
 }

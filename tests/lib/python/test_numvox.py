@@ -7,6 +7,8 @@ import concurrent.futures
 import doctest
 import inspect
 import pathlib
+import re
+import shutil
 import subprocess
 import sys
 from decimal import Decimal
@@ -17,7 +19,8 @@ import pytest
 import numvox
 import numvox._numvox
 
-CASES = pathlib.Path(__file__).resolve().parents[2] / "cases" / "conversions.tsv"
+SOURCES = pathlib.Path(__file__).resolve().parents[3]
+CASES = SOURCES / "tests" / "cases" / "conversions.tsv"
 
 
 def shared_cases():
@@ -47,6 +50,8 @@ def test_shared_conversions(amount, options, outcome, normalised, expected):
         with pytest.raises(refusal) as error:
             numvox.words(amount, **options)
         assert error.value.amount == amount
+        if outcome == "range":
+            assert error.value.normalised == normalised
 
 
 class Money(Decimal):
@@ -104,8 +109,20 @@ def test_normalise(amount, separator, expected):
     assert numvox.normalise(amount, separator=separator) == expected
 
 
-INVALID = ["abc", "", "1,2,3", "12.5", float("nan"), float("inf"), Decimal("NaN"), Decimal("-Infinity"), 10**400]
-OUT_OF_RANGE = ["-5", -0.01, Decimal("-0.01"), 10**12, 1e12, "1e12", -(10**13)]
+INVALID = ["abc", "", "1,2,3", "12.5", float("nan"), float("inf"), Decimal("NaN"), Decimal("-Infinity"), 10**400,
+           # Beyond a double's range on the way through float(), either sign
+           Fraction(10**400), Fraction(-(10**400), 3)]
+OUT_OF_RANGE = [
+    # amount, normalised (in the separator given)
+    ("-5", "-5,00"),
+    (-0.01, "-0,01"),
+    (Decimal("-0.01"), "-0,01"),
+    (Fraction(-1, 200), "-0,01"),  # -0.005 rounds away from zero
+    (10**12, "1000000000000,00"),
+    (1e12, "1000000000000,00"),
+    ("1e12", "1000000000000,00"),
+    (-(10**13), "-10000000000000,00"),
+]
 
 
 @pytest.mark.parametrize("amount", INVALID, ids=repr)
@@ -119,12 +136,13 @@ def test_invalid_amount(amount):
     assert error.value.amount is amount
 
 
-@pytest.mark.parametrize("amount", OUT_OF_RANGE, ids=repr)
-def test_amount_out_of_range(amount):
+@pytest.mark.parametrize("amount,normalised", OUT_OF_RANGE, ids=repr)
+def test_amount_out_of_range(amount, normalised):
     with pytest.raises(numvox.AmountOutOfRange) as error:
         numvox.words(amount, separator=",", style="standard", currency="EUR")
     assert str(error.value) == "Kwota spoza zakresu 0,00 - 999999999999,99"
     assert error.value.amount is amount
+    assert error.value.normalised == normalised == numvox.normalise(amount, separator=",")
 
 
 def test_message_takes_the_separator():
@@ -232,6 +250,11 @@ def test_docstring_examples():
         assert attempted > 0 and failed == 0, module
 
 
+def test_the_package_readme_examples():
+    failed, attempted = doctest.testfile(str(SOURCES / "python" / "README.md"), module_relative=False)
+    assert attempted > 0 and failed == 0
+
+
 def stub_signatures():
     stub = ast.parse((pathlib.Path(numvox.__file__).parent / "__init__.pyi").read_text())
     signatures = {}
@@ -255,7 +278,7 @@ def stub_names_and_keywords():
     stub = ast.parse((pathlib.Path(numvox.__file__).parent / "__init__.pyi").read_text())
     names, keywords = set(), {}
     for node in stub.body:
-        if isinstance(node, (ast.FunctionDef, ast.ClassDef)):
+        if isinstance(node, (ast.FunctionDef, ast.ClassDef)) and not node.name.startswith("_"):
             names.add(node.name)
         if isinstance(node, ast.FunctionDef):
             keywords[node.name] = {a.arg: ast.literal_eval(d) for a, d in zip(node.args.kwonlyargs, node.args.kw_defaults)}
@@ -286,3 +309,20 @@ def test_stub_matches_the_module():
     assert numvox.normalise("1.01", **keywords["normalise"]) == numvox.normalise("1.01")
     # The stub's names are the library's, as the build writes them.
     assert stub_literals() == {"style": numvox.STYLES, "grosze": numvox.GROSZE_FORMS, "currency": numvox.CURRENCIES}
+
+
+def test_version_is_the_projects():
+    """The one version is CMake's project() line, which the build reads."""
+    project = re.search(r"^project\(Numvox VERSION ([0-9.]+)", (SOURCES / "CMakeLists.txt").read_text(), re.M)
+    assert numvox.__version__ == project[1]
+    # An installed wheel's record beside the package names the same.
+    records = list(pathlib.Path(numvox.__file__).parents[1].glob("numvox-*.dist-info"))
+    assert [r.name for r in records] in ([], [f"numvox-{numvox.__version__}.dist-info"])
+
+
+def test_the_module_exports_its_init_alone():
+    if not shutil.which("nm"):
+        pytest.skip("no nm")
+    symbols = subprocess.run(["nm", "-D", "--defined-only", numvox._numvox.__file__], capture_output=True, text=True,
+                             check=True).stdout
+    assert [line.split()[-1] for line in symbols.splitlines()] == ["PyInit__numvox"]
