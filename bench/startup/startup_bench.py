@@ -122,7 +122,7 @@ def main():
     programs = [("numvox.exe", numvox, args.numvox_title or main_title(build)),
                 ("bare_window.exe", os.path.abspath(args.bare) if args.bare else
                  os.path.join(build, "bench", "startup", "bare_window.exe"), "Bare window")]
-    wine_run = os.path.join(build, "tests", "gui", "wine_run.sh")
+    wine_run = os.path.join(build, "wine_run.sh")
     for _, path, _ in programs + [("", wine_run, "")]:
         if not os.path.exists(path):
             sys.exit(f"Missing {path}: build the tree first (./dev build).")
