@@ -81,6 +81,16 @@ int main(void) {
       strcmp(numvox_choice_summary(NUMVOX_CURRENCY, i), "korona, halerz") != 0)
     return failed("numvox_choice_name", "CZK");
 
+  /* Every choice in one text, and the kinds by name. */
+  status = numvox_spell("22,10", 5, ',', "currency=CZK grosze=words", NUMVOX_UTF8, words, sizeof words, &length,
+                        normalised, sizeof normalised);
+  if (status != NUMVOX_CONVERTED || strcmp(words, "dwadzie\xc5\x9b" "cia dwie korony dziesi\xc4\x99\xc4\x87 halerzy") != 0)
+    return failed("numvox_spell", "22,10 CZK");
+  status = numvox_spell_double(1.0, ',', "style=classic", NUMVOX_UTF8, words, sizeof words, &length, NULL, 0);
+  if (status != NUMVOX_CONVERTED || strcmp(words, "jeden z\xc5\x82otych 00/100") != 0)
+    return failed("numvox_spell_double", "1 classic");
+  if (strcmp(numvox_choice_kind(NUMVOX_CURRENCY), "currency") != 0) return failed("numvox_choice_kind", "currency");
+
   printf("numvox %s: %s\n", numvox_version(), "all answers right");
   return 0;
 }

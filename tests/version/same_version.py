@@ -75,10 +75,11 @@ def wasm(args, version):
     os.makedirs(package, exist_ok=True)
     with tarfile.open(args.tarball) as tarball:
         manifest = json.load(tarball.extractfile("package/package.json"))
-        for name in ("numvox.js", "numvox.wasm"):
+        for name in ("numvox.js", "numvox-node.js", "numvox.wasm"):
             with open(os.path.join(package, name), "wb") as copy:
                 copy.write(tarball.extractfile("package/" + name).read())
-    module = "file://" + os.path.join(package, "numvox.js")
+    # Node's entry, which reads the module's file; the other is the browsers'.
+    module = "file://" + os.path.join(package, "numvox-node.js")
     script = f"const m = await import({json.dumps(module)}); await m.init(); console.log(m.version());"
     return [
         ("package.json", manifest["version"], version),
