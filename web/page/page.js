@@ -87,6 +87,12 @@ function chosen() {
 
 function convert() {
   const text = amount.value;
+  // An empty field holds no amount to refuse, as in the window: nothing is
+  // converted or said, and the words stay as they were.
+  if (/^ *$/.test(text)) {
+    refuse('');
+    return;
+  }
   try {
     const wording = words(text, chosen());
     amount.value = normalise(text, { separator: SEPARATOR });

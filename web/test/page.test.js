@@ -127,6 +127,25 @@ describe('the page', () => {
     assert.notEqual(outline, 'none');
   });
 
+  // An empty field holds no amount to refuse, as in the window: Enter in it,
+  // or leaving it, converts nothing, says nothing and leaves the words.
+  for (const blank of ['', '   ']) {
+    it(`does nothing for an amount field of ${JSON.stringify(blank)}`, async () => {
+      await type('abc');
+      await page.keyboard.press('Enter');
+      await type('7');
+      await page.keyboard.press('Enter');
+      await type(blank || 'x');
+      if (!blank) await page.keyboard.press('Backspace');
+      await page.keyboard.press('Enter');
+      await page.keyboard.press('Tab');
+      assert.equal(await text('#refusal'), '');
+      assert.equal(await page.getAttribute('#amount', 'aria-invalid'), null);
+      assert.equal(await value('#words'), 'siedem złotych 00/100');
+      assert.ok(await page.isEnabled('#copy'));
+    });
+  }
+
   // [typed, the message in the page]
   const refusals = [
     ['abc', 'Nieprawidlowa liczba'],
