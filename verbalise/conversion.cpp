@@ -10,19 +10,19 @@ namespace {
 // The groups read the last twelve characters of the integer part at most.
 constexpr int kGroupedDigits = 12;
 
-// The grosze, 0 to 99.
-std::size_t GroszeNumber(const TNormalisedAmount& amount) {
+// The subunits, 0 to 99.
+std::size_t SubunitNumber(const TNormalisedAmount& amount) {
   return static_cast<std::size_t>((amount.Grosze[0] - '0') * 10 + amount.Grosze[1] - '0');
 }
 
-// The grosze as digits: as bytes the amount's own tail, as a piece the slot
+// The subunits as digits: as bytes the amount's own tail, as a piece the slot
 // of a table, which a program that writes no pieces then does not carry.
-void PutGroszeTail(TByteSink& sink, const TNormalisedAmount& amount) {
+void PutSubunitTail(TByteSink& sink, const TNormalisedAmount& amount) {
   std::memcpy(sink.Out, amount.GroszeTail.data(), amount.GroszeTail.size());
   sink.Out += amount.GroszeTail.size();
 }
 
-void PutGroszeTail(TPieceSink& sink, const TNormalisedAmount& amount) { sink.Put(kGroszeTails[GroszeNumber(amount)]); }
+void PutSubunitTail(TPieceSink& sink, const TNormalisedAmount& amount) { sink.Put(kSubunitTails[SubunitNumber(amount)]); }
 
 // Writes the words of the integer part, highest group first, then the
 // subunits: as the tail "NN/100", or in words agreeing with their number.
@@ -50,10 +50,10 @@ Sink WriteWording(Sink sink, const TNormalisedAmount& amount, TWordingStyle styl
   const char* units = digits + kGroupedDigits - 3;
   PutGroupWords(sink, style.UnitGroups[currencyIndex], gmZloty, units[0] - '0', units[1] - '0', units[2] - '0', f);
   if (grosze == gfWords) {
-    sink.Put(kSubunitWords[currencyIndex].Words[GroszeNumber(amount)]);
+    sink.Put(kSubunitWords[currencyIndex].Words[SubunitNumber(amount)]);
     return sink;
   }
-  PutGroszeTail(sink, amount);
+  PutSubunitTail(sink, amount);
   return sink;
 }
 
