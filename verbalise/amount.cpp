@@ -165,8 +165,9 @@ char* WriteExponentForm(char* out, const TSignificand& s, bool negative, char se
   return std::to_chars(out, out + 4, s.E - 1).ptr;
 }
 
-// FormatAmount into a buffer of kMaxNormalisedLength characters; returns the end.
-char* WriteAmount(char* out, double value, char separator) {
+// The normalised text of NormaliseValue into a buffer of kMaxNormalisedLength
+// characters; returns the end.
+char* FormatAmount(char* out, double value, char separator) {
   assert(std::isfinite(value));
   if (value == 0.0) return WriteZero(out, separator);
   const bool negative = std::signbit(value);
@@ -222,20 +223,9 @@ void Split(const char* text, std::size_t n, double value, TNormalisedAmount& amo
 
 }  // namespace
 
-std::string FormatAmount(double value, char separator) {
-  char buffer[kMaxNormalisedLength];
-  return std::string(buffer, WriteAmount(buffer, value, separator));
-}
-
 void NormaliseValue(double value, char separator, TNormalisedAmount& amount) {
   char buffer[kMaxNormalisedLength];
-  Split(buffer, static_cast<std::size_t>(WriteAmount(buffer, value, separator) - buffer), value, amount);
-}
-
-TNormalisedAmount NormaliseValue(double value, char separator) {
-  TNormalisedAmount amount;
-  NormaliseValue(value, separator, amount);
-  return amount;
+  Split(buffer, static_cast<std::size_t>(FormatAmount(buffer, value, separator) - buffer), value, amount);
 }
 
 // Why the short way is exact: a plain amount v has at most 12 integer and 2

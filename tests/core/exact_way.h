@@ -1,18 +1,15 @@
 #pragma once
-// The two ways to a normalised amount as one call, for the tests that hold
-// them against each other. The door makes the same dispatch in its own
-// NormaliseText, inlined for speed.
+// The exact way to a normalised amount as one call, for the tests that hold
+// the door and the short way against it.
 
 #include <string_view>
 
 #include "verbalise/amount.h"
 
-// TryParseAmount, then NormaliseValue: false for a text that is no number, and
-// amount is then left as it was. A plain amount takes the short way of
-// NormalisePlainAmount, everything else the exact one; both give the same.
+// TryParseAmount, then NormaliseValue: false for a text that is no number,
+// and amount is then left as it was.
 //   "12,345", ',' -> "12,35", 2, "12", "35", "35/100"
-inline bool TryNormaliseAmount(std::string_view text, char separator, TNormalisedAmount& amount) {
-  if (NormalisePlainAmount(text, separator, amount)) return true;
+inline bool ExactWay(std::string_view text, char separator, TNormalisedAmount& amount) {
   double value = 0.0;
   if (!TryParseAmount(text, separator, value)) return false;
   NormaliseValue(value, separator, amount);
