@@ -99,9 +99,8 @@ template <class Destination>
                                                           const TConversionOptions& options,
                                                           TConversionOutcome normalised) {
   assert(ChoicesUsable(options));
-  if (normalised != TConversionOutcome::coConverted) return conversion.Outcome = normalised;
-  WriteWords(conversion.Wording, conversion.Amount, options);
-  return conversion.Outcome = TConversionOutcome::coConverted;
+  if (normalised == TConversionOutcome::coConverted) WriteWords(conversion.Wording, conversion.Amount, options);
+  return conversion.Outcome = normalised;
 }
 
 template <class Row, std::size_t Count>
