@@ -25,6 +25,7 @@ void Check(bool condition) {
 void CheckOtherForms(const std::string& text, char separator, const std::string& windowResult) {
   TConversionOptions options;
   options.Separator = separator;
+  options.Style = wsClassic;
   TConversion conversion;
   Check(ConvertAmount(text.data(), text.data() + text.size(), conversion, options) == TConversionOutcome::coConverted);
   Check(conversion.Words() == windowResult);
