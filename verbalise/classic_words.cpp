@@ -16,8 +16,8 @@ constexpr bool IsSilentZeroGroup(TGroupMagnitude magnitude, bool highest) {
 // The numeral, masculine, then the noun. The noun's form reads the last two
 // digits alone, so 101 thousand stays "sto jeden tysiąc", and the zloty has no
 // singular: "jeden złotych". The style writes the zloty alone.
-constexpr void ClassicGroupRule(TGroupSlot& slot, TGroupMagnitude magnitude, const TNoun& unit, bool hasHundreds, int tens,
-                                int units, bool highest) {
+constexpr void ClassicGroupRule(TGroupSlot& slot, TGroupMagnitude magnitude, const TNoun& unit, bool hasHundreds,
+                                int tens, int units, bool highest) {
   if (!hasHundreds && tens == 0 && units == 0 && IsSilentZeroGroup(magnitude, highest)) return;
   numerals::AppendTensAndUnits(slot, geMasculine, tens, units);
   const TNoun& noun = magnitude == gmZloty ? unit : kGroupNouns[magnitude];

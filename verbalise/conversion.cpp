@@ -22,7 +22,9 @@ void PutSubunitTail(TByteSink& sink, const TNormalisedAmount& amount) {
   sink.Out += amount.GroszeTail.size();
 }
 
-void PutSubunitTail(TPieceSink& sink, const TNormalisedAmount& amount) { sink.Put(kSubunitTails[SubunitNumber(amount)]); }
+void PutSubunitTail(TPieceSink& sink, const TNormalisedAmount& amount) {
+  sink.Put(kSubunitTails[SubunitNumber(amount)]);
+}
 
 // Writes the words of the integer part, highest group first, then the
 // subunits: as the tail "NN/100", or in words agreeing with their number.
@@ -54,7 +56,9 @@ Sink WriteWording(Sink sink, const TNormalisedAmount& amount, const TConversionO
   return sink;
 }
 
-// The wording into its destination: bytes, or the slots' places.
+// The wording into its destination: bytes, or the slots' places. A program
+// that writes one of them with fixed choices (the window) gets WriteWording
+// compiled for those alone.
 void WriteWords(TWording& wording, const TNormalisedAmount& amount, const TConversionOptions& options) {
   wording.Length = static_cast<std::size_t>(WriteWording(TByteSink{wording.Text}, amount, options).Out - wording.Text);
 }
