@@ -1,6 +1,7 @@
 #pragma once
-// The failures the program defines, shared by the core and the window layer.
-// Messages are 8-bit Windows-1250 text, like every text of the program.
+// The root of the failures the window layer throws; the core reports its
+// refusals as outcomes instead. Messages are 8-bit Windows-1250 text, like
+// every text of the program.
 
 #include <exception>
 #include <string>
@@ -14,10 +15,4 @@ class Exception : public std::exception {
 
  private:
   std::string FMessage;
-};
-
-// A text that is no number, or a character that is no digit.
-class EConvertError : public Exception {
- public:
-  using Exception::Exception;
 };

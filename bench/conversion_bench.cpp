@@ -255,9 +255,11 @@ void BM_Format(benchmark::State& state) {
     TryParseAmount(text, ',', value);
     values.push_back(value);
   }
+  TNormalisedAmount amount;
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(NormaliseValue(values[i], ','));
+    NormaliseValue(values[i], ',', amount);
+    benchmark::DoNotOptimize(amount);
     if (++i == values.size()) i = 0;
   }
 }

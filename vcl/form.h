@@ -16,7 +16,6 @@ enum TPosition { poDesigned, poScreenCenter, poDesktopCenter };
 
 using TModalResult = int;
 constexpr TModalResult mrNone = 0;
-constexpr TModalResult mrOk = IDOK;
 constexpr TModalResult mrCancel = IDCANCEL;
 
 class TForm : public TWinControl {

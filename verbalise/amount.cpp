@@ -165,8 +165,9 @@ char* WriteExponentForm(char* out, const TSignificand& s, bool negative, char se
   return std::to_chars(out, out + 4, s.E - 1).ptr;
 }
 
-// FormatAmount into a buffer of kMaxNormalisedLength characters; returns the end.
-char* WriteAmount(char* out, double value, char separator) {
+// The normalised text of NormaliseValue into a buffer of kMaxNormalisedLength
+// characters; returns the end.
+char* FormatAmount(char* out, double value, char separator) {
   assert(std::isfinite(value));
   if (value == 0.0) return WriteZero(out, separator);
   const bool negative = std::signbit(value);
@@ -222,27 +223,16 @@ void Split(const char* text, std::size_t n, double value, TNormalisedAmount& amo
 
 }  // namespace
 
-std::string FormatAmount(double value, char separator) {
-  char buffer[kMaxNormalisedLength];
-  return std::string(buffer, WriteAmount(buffer, value, separator));
-}
-
 void NormaliseValue(double value, char separator, TNormalisedAmount& amount) {
   char buffer[kMaxNormalisedLength];
-  Split(buffer, static_cast<std::size_t>(WriteAmount(buffer, value, separator) - buffer), value, amount);
-}
-
-TNormalisedAmount NormaliseValue(double value, char separator) {
-  TNormalisedAmount amount;
-  NormaliseValue(value, separator, amount);
-  return amount;
+  Split(buffer, static_cast<std::size_t>(FormatAmount(buffer, value, separator) - buffer), value, amount);
 }
 
 // Why the short way is exact: a plain amount v has at most 12 integer and 2
 // decimal digits, so |v| < 10^12 and the nearest double d is within
 // 2^-53 |d| < 1.2e-4 of v; rounding d to 18 significant digits moves it by at
-// most 5e-7 more. That stays far inside half a grosz, and v lies on the grosz
-// grid, so rounding to grosze gives v back.
+// most 5e-7 more. That stays far inside half a hundredth, and v lies on the
+// grid of hundredths, so rounding to hundredths gives v back.
 bool NormalisePlainAmount(std::string_view text, char separator, TNormalisedAmount& amount) {
   if (!IsSeparator(separator)) return false;
   const char* p = text.data();
@@ -253,10 +243,10 @@ bool NormalisePlainAmount(std::string_view text, char separator, TNormalisedAmou
   const char* const integerBegin = p;
   while (p != end && *p == '0') ++p;
   const char* const significant = p;
-  std::uint64_t grosze = 0;  // the whole amount in grosze
+  std::uint64_t hundredths = 0;  // the whole amount in hundredths
   while (p != end && IsDigit(*p)) {
     if (p - significant == 12) return false;  // a thirteenth digit: the exact way reads the rest
-    grosze = grosze * 10 + static_cast<unsigned>(*p++ - '0');
+    hundredths = hundredths * 10 + static_cast<unsigned>(*p++ - '0');
   }
   const std::size_t significantCount = static_cast<std::size_t>(p - significant);
   const bool hasIntegerDigits = p != integerBegin;
@@ -273,16 +263,16 @@ bool NormalisePlainAmount(std::string_view text, char separator, TNormalisedAmou
   if (!hasIntegerDigits && !hasSeparator) return false;
   while (p != end && IsBlank(*p)) ++p;
   if (p != end) return false;
-  grosze = grosze * 100 + static_cast<unsigned>((decimals[0] - '0') * 10 + (decimals[1] - '0'));
+  hundredths = hundredths * 100 + static_cast<unsigned>((decimals[0] - '0') * 10 + (decimals[1] - '0'));
 
   // Both are exact doubles below 2^53, and one division rounds correctly. So
   // does the 32-bit build's x87 rounding first to 64 bits: a quotient by 100
   // has no run of more than four equal bits past its twentieth, far from the
   // ten a second rounding needs to go wrong.
-  const double magnitude = static_cast<double>(grosze) / 100.0;
+  const double magnitude = static_cast<double>(hundredths) / 100.0;
   char buffer[kMaxNormalisedLength];
   char* out = buffer;
-  if (negative && grosze != 0) *out++ = '-';
+  if (negative && hundredths != 0) *out++ = '-';
   if (significantCount == 0) {
     *out++ = '0';
   } else {

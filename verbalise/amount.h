@@ -2,7 +2,6 @@
 // Amount text <-> double with exactly two decimals, in the user's decimal separator.
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 #include "base/fixed_text.h"
@@ -45,17 +44,14 @@ constexpr bool IsBlank(char c) { return c == ' '; }
 //   TryParseAmount("1e", ',', v): 1.0          TryParseAmount("7.5", ',', v) == false
 bool TryParseAmount(std::string_view text, char separator, double& value);
 
-// Writes the magnitude rounded to 18 significant digits (ties to even) and then
-// to whole grosze (halves away from zero), with a "-" unless that gives zero.
-//   FormatAmount(0.125, ',') == "0,13"       FormatAmount(0.145, ',') == "0,14"
-//   FormatAmount(-0.004, ',') == "0,00"      FormatAmount(-0.005, ',') == "-0,01"
+// Sets amount to a finite value, its normalised text and that text's parts.
+// The text is the magnitude rounded to 18 significant digits (ties to even)
+// and then to whole grosze (halves away from zero), with a "-" unless that
+// gives zero:
+//   0.125 -> "0,13"       0.145 -> "0,14" (the double is 0.14499999999999999...)
+//   -0.004 -> "0,00"      -0.005 -> "-0,01"
 // From 1e15 the 18 digits stand unrounded; from 1e18 the text is the exponent
 // form "1E19", "1,5E20", which carries no grosze.
-std::string FormatAmount(double value, char separator);
-
-// FormatAmount, then the split of the normalised text, for a finite value.
-TNormalisedAmount NormaliseValue(double value, char separator);
-// The same into amount, with no copy.
 void NormaliseValue(double value, char separator, TNormalisedAmount& amount);
 
 // The short way to what TryParseAmount and then NormaliseValue give (the

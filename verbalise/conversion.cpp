@@ -11,30 +11,29 @@ namespace {
 // The groups read the last twelve characters of the integer part at most.
 constexpr int kGroupedDigits = 12;
 
-// The grosze, 0 to 99.
-std::size_t GroszeNumber(const TNormalisedAmount& amount) {
+// The subunits, 0 to 99.
+std::size_t SubunitNumber(const TNormalisedAmount& amount) {
   return static_cast<std::size_t>((amount.Grosze[0] - '0') * 10 + amount.Grosze[1] - '0');
 }
 
-// The grosze as digits: as bytes the amount's own tail, as a piece the slot
+// The subunits as digits: as bytes the amount's own tail, as a piece the slot
 // of a table, which a program that writes no pieces then does not carry.
-void PutGroszeTail(TByteSink& sink, const TNormalisedAmount& amount) {
+void PutSubunitTail(TByteSink& sink, const TNormalisedAmount& amount) {
   std::memcpy(sink.Out, amount.GroszeTail.data(), amount.GroszeTail.size());
   sink.Out += amount.GroszeTail.size();
 }
 
-void PutGroszeTail(TPieceSink& sink, const TNormalisedAmount& amount) { sink.Put(kGroszeTails[GroszeNumber(amount)]); }
+void PutSubunitTail(TPieceSink& sink, const TNormalisedAmount& amount) {
+  sink.Put(kSubunitTails[SubunitNumber(amount)]);
+}
 
 // Writes the words of the integer part, highest group first, then the
 // subunits: as the tail "NN/100", or in words agreeing with their number.
 // Into a TByteSink or a TPieceSink, which it returns; for an amount that
-// IsWithinWordRange accepts and a style that writes the currency. Internal
-// and called once a sink, so that a program with fixed choices (the window)
-// gets it compiled for them alone.
+// IsWithinWordRange accepts and options that ChoicesUsable accepts.
 template <class Sink>
-Sink WriteWording(Sink sink, const TNormalisedAmount& amount, TWordingStyle styleIndex, TCurrencyIndex currencyIndex,
-                  TGroszeForm grosze) {
-  const TWordingStyleEntry& style = kWordingStyles[styleIndex];
+Sink WriteWording(Sink sink, const TNormalisedAmount& amount, const TConversionOptions& options) {
+  const TWordingStyleEntry& style = kWordingStyles[options.Style];
   const int f = amount.IntegerDigitCount;
   const int grouped = f < kGroupedDigits ? f : kGroupedDigits;
   // Leading zeros in front, so that every group has three digits; the last
@@ -49,64 +48,64 @@ Sink WriteWording(Sink sink, const TNormalisedAmount& amount, TWordingStyle styl
                   group[1] - '0', group[2] - '0', f);
   }
   const char* units = digits + kGroupedDigits - 3;
-  PutGroupWords(sink, style.UnitGroups[currencyIndex], gmZloty, units[0] - '0', units[1] - '0', units[2] - '0', f);
-  if (grosze == gfWords) {
-    sink.Put(kSubunitWords[currencyIndex].Words[GroszeNumber(amount)]);
+  PutGroupWords(sink, style.UnitGroups[options.Currency], gmZloty, units[0] - '0', units[1] - '0', units[2] - '0', f);
+  if (options.Grosze == gfWords) {
+    sink.Put(kSubunitWords[options.Currency].Words[SubunitNumber(amount)]);
     return sink;
   }
-  PutGroszeTail(sink, amount);
+  PutSubunitTail(sink, amount);
   return sink;
 }
 
-// Normalises a finite value into conversion.Amount; whether it is within the
-// word range, with the outcome set where it is not.
-[[gnu::always_inline]] inline bool NormaliseFinite(double value, TConversion& conversion, char separator) {
-  NormaliseValue(value, separator, conversion.Amount);
-  if (IsWithinWordRange(conversion.Amount)) return true;
-  conversion.Outcome = TConversionOutcome::coOutOfRange;
-  return false;
+// The wording into its destination: bytes, or the slots' places. A program
+// that writes one of them with fixed choices (the window) gets WriteWording
+// compiled for those alone.
+void WriteWords(TWording& wording, const TNormalisedAmount& amount, const TConversionOptions& options) {
+  wording.Length = static_cast<std::size_t>(WriteWording(TByteSink{wording.Text}, amount, options).Out - wording.Text);
 }
 
-// The same for a text.
-[[gnu::always_inline]] inline bool NormaliseText(const char* first, const char* last, TConversion& conversion,
-                                                 char separator) {
+void WriteWords(TWordPieces& pieces, const TNormalisedAmount& amount, const TConversionOptions& options) {
+  pieces.Count = WriteWording(TPieceSink{&pieces}, amount, options).Count;
+}
+
+// Normalises a finite value into amount: coConverted where the words can
+// spell it, else coOutOfRange.
+[[gnu::always_inline]] inline TConversionOutcome NormaliseFinite(double value, char separator,
+                                                                 TNormalisedAmount& amount) {
+  NormaliseValue(value, separator, amount);
+  return IsWithinWordRange(amount) ? TConversionOutcome::coConverted : TConversionOutcome::coOutOfRange;
+}
+
+// The same for a text, which may be no number: coInvalid.
+[[gnu::always_inline]] inline TConversionOutcome NormaliseText(const char* first, const char* last, char separator,
+                                                               TNormalisedAmount& amount) {
   const std::string_view text(first, static_cast<std::size_t>(last - first));
-  if (NormalisePlainAmount(text, separator, conversion.Amount)) {
+  if (NormalisePlainAmount(text, separator, amount)) {
     // A plain amount has twelve digits at most: only a sign can put it out of range.
-    if (conversion.Amount.NormalisedText[0] != '-') return true;
-    conversion.Outcome = TConversionOutcome::coOutOfRange;
-    return false;
+    return amount.NormalisedText[0] != '-' ? TConversionOutcome::coConverted : TConversionOutcome::coOutOfRange;
   }
   // Any other number the exact way: TryParseAmount, then NormaliseValue.
   double value = 0.0;
-  if (!TryParseAmount(text, separator, value)) {
-    conversion.Outcome = TConversionOutcome::coInvalid;
-    return false;
-  }
-  return NormaliseFinite(value, conversion, separator);
+  if (!TryParseAmount(text, separator, value)) return TConversionOutcome::coInvalid;
+  return NormaliseFinite(value, separator, amount);
 }
 
-// The same for a double.
-[[gnu::always_inline]] inline bool NormaliseDouble(double value, TConversion& conversion, char separator) {
-  if (!std::isfinite(value)) {
-    conversion.Outcome = TConversionOutcome::coInvalid;
-    return false;
-  }
-  return NormaliseFinite(value, conversion, separator);
+// The same for a double, which may be no number.
+[[gnu::always_inline]] inline TConversionOutcome NormaliseDouble(double value, char separator,
+                                                                 TNormalisedAmount& amount) {
+  if (!std::isfinite(value)) return TConversionOutcome::coInvalid;
+  return NormaliseFinite(value, separator, amount);
 }
 
-// The words of a normalised amount within the word range, as bytes.
-TConversionOutcome Words(TConversion& conversion, TWordingStyle style, TGroszeForm grosze, TCurrencyIndex currency) {
-  TWording& wording = conversion.Wording;
-  const char* end = WriteWording(TByteSink{wording.Text}, conversion.Amount, style, currency, grosze).Out;
-  wording.Length = static_cast<std::size_t>(end - wording.Text);
-  return conversion.Outcome = TConversionOutcome::coConverted;
-}
-
-// Or as pieces.
-TConversionOutcome Pieces(TConversion& conversion, TWordPieces& pieces, const TConversionOptions& options) {
-  pieces.Count = WriteWording(TPieceSink{&pieces}, conversion.Amount, options.Style, options.Currency, options.Grosze).Count;
-  return conversion.Outcome = TConversionOutcome::coConverted;
+// What both doors end with: the outcome of the normalisation, and the words
+// where it is coConverted.
+template <class Destination>
+[[gnu::always_inline]] inline TConversionOutcome Conclude(TConversionTo<Destination>& conversion,
+                                                          const TConversionOptions& options,
+                                                          TConversionOutcome normalised) {
+  assert(ChoicesUsable(options));
+  if (normalised == TConversionOutcome::coConverted) WriteWords(conversion.Wording, conversion.Amount, options);
+  return conversion.Outcome = normalised;
 }
 
 template <class Row, std::size_t Count>
@@ -143,37 +142,21 @@ TChoiceRow Choice(TChoiceKind kind, std::size_t index) {
 
 }  // namespace
 
-namespace door_detail {
-
-TConversionOutcome ConvertText(const char* first, const char* last, TConversion& conversion, char separator,
-                               TWordingStyle style, TGroszeForm grosze, TCurrencyIndex currency) {
-  assert(ChoicesUsable({separator, style, grosze, currency}));
-  if (!NormaliseText(first, last, conversion, separator)) return conversion.Outcome;
-  return Words(conversion, style, grosze, currency);
+template <class Destination>
+TConversionOutcome ConvertAmount(const char* first, const char* last, TConversionTo<Destination>& conversion,
+                                 TConversionOptions options) {
+  return Conclude(conversion, options, NormaliseText(first, last, options.Separator, conversion.Amount));
 }
 
-TConversionOutcome ConvertDouble(double value, TConversion& conversion, char separator, TWordingStyle style,
-                                 TGroszeForm grosze, TCurrencyIndex currency) {
-  assert(ChoicesUsable({separator, style, grosze, currency}));
-  if (!NormaliseDouble(value, conversion, separator)) return conversion.Outcome;
-  return Words(conversion, style, grosze, currency);
+template <class Destination>
+TConversionOutcome ConvertValue(double value, TConversionTo<Destination>& conversion, TConversionOptions options) {
+  return Conclude(conversion, options, NormaliseDouble(value, options.Separator, conversion.Amount));
 }
 
-}  // namespace door_detail
-
-TConversionOutcome ConvertAmountToPieces(const char* first, const char* last, TConversion& conversion,
-                                         TWordPieces& pieces, TConversionOptions options) {
-  assert(ChoicesUsable(options));
-  if (!NormaliseText(first, last, conversion, options.Separator)) return conversion.Outcome;
-  return Pieces(conversion, pieces, options);
-}
-
-TConversionOutcome ConvertValueToPieces(double value, TConversion& conversion, TWordPieces& pieces,
-                                        TConversionOptions options) {
-  assert(ChoicesUsable(options));
-  if (!NormaliseDouble(value, conversion, options.Separator)) return conversion.Outcome;
-  return Pieces(conversion, pieces, options);
-}
+template TConversionOutcome ConvertAmount(const char*, const char*, TConversionTo<TWording>&, TConversionOptions);
+template TConversionOutcome ConvertAmount(const char*, const char*, TConversionTo<TWordPieces>&, TConversionOptions);
+template TConversionOutcome ConvertValue(double, TConversionTo<TWording>&, TConversionOptions);
+template TConversionOutcome ConvertValue(double, TConversionTo<TWordPieces>&, TConversionOptions);
 
 std::string OptionsProblem(const TConversionOptions& options) {
   if (!IsSeparator(options.Separator))

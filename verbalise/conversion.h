@@ -3,6 +3,7 @@
 // words, with the choices of one options value. The window, numvox-words,
 // the C API and through it every binding convert here and nowhere else.
 
+#include <concepts>
 #include <cstddef>
 #include <iterator>
 #include <string>
@@ -26,59 +27,52 @@ enum class TConversionOutcome {
   coOutOfRange,  // negative, or 10^12 and more: normalised, but no words
 };
 
-struct TConversion {
+// A conversion's outcome and amount, with its words where Destination holds
+// them: as bytes in a TWording (a TConversion), or as the table slots they
+// are made of in a TWordPieces, which a front end can join from texts of its
+// own for each slot (the npm package does).
+template <class Destination>
+struct TConversionTo {
   TConversionOutcome Outcome = TConversionOutcome::coInvalid;
   TNormalisedAmount Amount;  // unless coInvalid
-  TWording Wording;          // when coConverted
+  Destination Wording;       // when coConverted
 
-  std::string_view Words() const { return Wording.View(); }
+  std::string_view Words() const
+    requires std::same_as<Destination, TWording>
+  {
+    return Wording.View();
+  }
 };
 
-namespace door_detail {
-
-// The door with its options as plain values, as each caller's inline
-// ConvertAmount hands them over: the optimiser then follows a caller's fixed
-// choices (the window's) into the tables, and its program carries no others.
-TConversionOutcome ConvertText(const char* first, const char* last, TConversion& conversion, char separator,
-                               TWordingStyle style, TGroszeForm grosze, TCurrencyIndex currency);
-TConversionOutcome ConvertDouble(double value, TConversion& conversion, char separator, TWordingStyle style,
-                                 TGroszeForm grosze, TCurrencyIndex currency);
-
-}  // namespace door_detail
+using TConversion = TConversionTo<TWording>;
 
 // Converts the text [first, last) with no exception and no allocation:
 // NormalisePlainAmount or else TryParseAmount and NormaliseValue,
-// IsWithinWordRange, then the wording. Returns conversion.Outcome. With the
-// separator ',':
+// IsWithinWordRange, then the wording into conversion.Wording. Returns
+// conversion.Outcome. With the separator ',':
 //   "123,45"                     -> coConverted, "123,45", "sto dwadzie\x9C" "cia trzy z\xB3ote 45/100"
 //   "123,45", standard, words, EUR -> "sto dwadzie\x9C" "cia trzy euro czterdzie\x9C" "ci pi\xEA\xE6 cent\xF3w"
 //   "22,10", standard, CZK       -> "dwadzie\x9C" "cia dwie korony 10/100"
 //   "abc"                        -> coInvalid
 //   "-5", "1e12"                 -> coOutOfRange, "-5,00", "1000000000000,00"
+//   "123,45" into a TWordPieces  -> three slots: "sto ", "dwadzie\x9C" "cia trzy z\xB3ote ", "45/100",
+//                                   each at the same address in every conversion that uses it
 // The options must be usable but for the separator: any byte serves as one
 // (the window's comes from the locale), while the front ends that take one
-// from outside hold it to IsSeparator through IsUsable.
-inline TConversionOutcome ConvertAmount(const char* first, const char* last, TConversion& conversion,
-                                        TConversionOptions options = {}) {
-  return door_detail::ConvertText(first, last, conversion, options.Separator, options.Style, options.Grosze,
-                                  options.Currency);
-}
+// from outside hold it to IsSeparator through IsUsable. Destination is
+// TWording or TWordPieces; a program that writes only one of them (the
+// window: bytes, in the classic style, grosze as digits) carries the code
+// and tables of its choices alone once its link is optimised.
+template <class Destination>
+TConversionOutcome ConvertAmount(const char* first, const char* last, TConversionTo<Destination>& conversion,
+                                 TConversionOptions options = {});
 
 // The same for a double, with the same rounding from it (18 significant
 // digits, then whole grosze, halves away from zero): 2.675 gives 67/100, as
 // the double is 2.67499999999999982... A NaN or an infinity is coInvalid, as
 // a text beyond a double is.
-inline TConversionOutcome ConvertValue(double value, TConversion& conversion, TConversionOptions options = {}) {
-  return door_detail::ConvertDouble(value, conversion, options.Separator, options.Style, options.Grosze,
-                                    options.Currency);
-}
-
-// The same two, with the words as the table slots they are made of
-// (TWordPieces) in place of bytes: conversion.Wording is left as it was.
-TConversionOutcome ConvertAmountToPieces(const char* first, const char* last, TConversion& conversion,
-                                         TWordPieces& pieces, TConversionOptions options = {});
-TConversionOutcome ConvertValueToPieces(double value, TConversion& conversion, TWordPieces& pieces,
-                                        TConversionOptions options = {});
+template <class Destination>
+TConversionOutcome ConvertValue(double value, TConversionTo<Destination>& conversion, TConversionOptions options = {});
 
 // Whether the options' choices can be used, whatever the separator: each
 // index names a row, and the style writes the currency.

@@ -143,18 +143,6 @@ constexpr std::uint64_t kHiddenBit = std::uint64_t{1} << (kMantissaBits - 1);
 // digits; past them only "is any digit nonzero" counts.
 constexpr int kKeptDigits = 780;
 
-double FromBits(std::uint64_t bits) {
-  double value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
-
-std::uint64_t ToBits(double value) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
-
 // floor(exponent * log10(2)), exact for |exponent| < 2500.
 int FloorLog10Pow2(int exponent) {
   return static_cast<int>((std::int64_t{exponent} * 1292913986) >> 32);
@@ -273,13 +261,13 @@ std::from_chars_result FromChars(const char* first, const char* last, double& va
     bits = RoundToDouble(digits, inexact, power - scale);
   }
   if (bits == 0 || bits == std::uint64_t{2047} << 52) return {p, std::errc::result_out_of_range};
-  value = FromBits(bits | (negative ? std::uint64_t{1} << 63 : 0));
+  value = std::bit_cast<double>(bits | (negative ? std::uint64_t{1} << 63 : 0));
   return {p, std::errc()};
 }
 
 std::to_chars_result ToChars(char* first, char* last, double value, int precision) {
   assert(precision >= 0 && precision <= 17);
-  const std::uint64_t bits = ToBits(value);
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
   const bool negative = bits >> 63;
   const int biased = static_cast<int>(bits >> 52) & 2047;
   assert(biased != 2047);  // finite values only

@@ -14,6 +14,14 @@
 enum TGroupMagnitude { gmZloty, gmThousands, gmMillions, gmBillions };
 inline constexpr int kMagnitudes = 4;
 
+// The nouns the higher groups count, [magnitude], masculine.
+inline constexpr TNoun kGroupNouns[kMagnitudes] = {
+    {},
+    Noun(u8"tysiąc", u8"tysiące", u8"tysięcy", geMasculine),
+    Noun(u8"milion", u8"miliony", u8"milionów", geMasculine),
+    Noun(u8"miliard", u8"miliardy", u8"miliardów", geMasculine),
+};
+
 using TGroupSlot = TWordSlot<48>;
 using THundredsSlot = TWordSlot<16>;
 

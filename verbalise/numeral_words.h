@@ -1,9 +1,11 @@
 #pragma once
 // The Polish numerals that every style and currency shares, Windows-1250.
 
+#include <cstddef>
 #include <string_view>
 
 #include "base/cp1250.h"
+#include "verbalise/word_slot.h"
 
 // The grammatical gender of a counted noun: "jeden złoty", "jedna korona",
 // "jedno euro". The thousands, millions and billions are masculine.
@@ -53,6 +55,20 @@ inline constexpr TWord kTeens[10] = {
 };
 
 inline constexpr TWord kZero = W(u8"zero ");
+
+// Appends the words of the tens and units digits in the gender: a teen, or
+// the tens word and then the units word, nothing for 0 0.
+//   geMasculine, 2 1 -> "dwadzieścia jeden "    geFeminine, 0 2 -> "dwie "
+//   geFeminine, 1 2  -> "dwanaście "
+template <std::size_t Size>
+constexpr void AppendTensAndUnits(TWordSlot<Size>& slot, TGender gender, int tens, int units) {
+  if (tens == 1) {
+    slot.Append(kTeens[units].View());
+    return;
+  }
+  slot.Append(kTens[tens].View());
+  slot.Append(kUnits[gender][units].View());
+}
 
 // The form of the counted noun after a number whose last group is h t u;
 // oneIsSingular is false where higher groups precede a group of 1, whose

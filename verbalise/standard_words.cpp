@@ -9,31 +9,15 @@
 namespace {
 
 using numerals::FormAfter;
-using numerals::kTeens;
-using numerals::kTens;
-using numerals::kUnits;
 using numerals::kZero;
-
-// The nouns of the higher groups, masculine; "tysiąc" alone, not "jeden tysiąc".
-constexpr TNoun kGroupNouns[kMagnitudes] = {
-    {},
-    Noun(u8"tysiąc", u8"tysiące", u8"tysięcy", geMasculine),
-    Noun(u8"milion", u8"miliony", u8"milionów", geMasculine),
-    Noun(u8"miliard", u8"miliardy", u8"miliardów", geMasculine),
-};
 
 // The numeral of a group after its hundreds word. A one that stands alone
 // takes the gender; one behind anything else is "jeden".
 template <std::size_t Size>
 constexpr void AppendNumeral(TWordSlot<Size>& slot, TGender gender, bool hasHundreds, int tens, int units,
                              bool oneIsSingular) {
-  if (tens == 1) {
-    slot.Append(kTeens[units].View());
-    return;
-  }
-  slot.Append(kTens[tens].View());
-  const bool aloneOne = units == 1 && FormAfter(hasHundreds, tens, units, oneIsSingular) == nfOne;
-  slot.Append(kUnits[units == 1 && !aloneOne ? geMasculine : gender][units].View());
+  const bool aloneOne = FormAfter(hasHundreds, tens, units, oneIsSingular) == nfOne;
+  numerals::AppendTensAndUnits(slot, units == 1 && !aloneOne ? geMasculine : gender, tens, units);
 }
 
 constexpr void StandardGroupRule(TGroupSlot& slot, TGroupMagnitude magnitude, const TNoun& unit, bool hasHundreds,
@@ -48,7 +32,8 @@ constexpr void StandardGroupRule(TGroupSlot& slot, TGroupMagnitude magnitude, co
     return;
   }
   // An empty higher group says nothing ("milion złotych", not "milion
-  // tysięcy złotych"); a group of one says its noun alone.
+  // tysięcy złotych"); a group of one says its noun alone: "tysiąc", not
+  // "jeden tysiąc".
   if (empty) return;
   const TNounForm form = FormAfter(hasHundreds, tens, units, true);
   if (form != nfOne) AppendNumeral(slot, geMasculine, hasHundreds, tens, units, true);

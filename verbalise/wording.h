@@ -73,11 +73,11 @@ inline constexpr TGroszeFormEntry kGroszeForms[] = {
 static_assert(std::string_view(kGroszeForms[gfDigits].Name) == "digits");
 static_assert(std::string_view(kGroszeForms[gfWords].Name) == "words");
 
-// The grosze as digits, "00/100" to "99/100", a slot each: a wording written
+// The subunits as digits, "00/100" to "99/100", a slot each: a wording written
 // as pieces (TPieceSink) is made of slots alone.
-using TGroszeTailSlot = TWordSlot<8>;
-inline constexpr auto kGroszeTails = [] {
-  std::array<TGroszeTailSlot, 100> slots{};
+using TSubunitTailSlot = TWordSlot<8>;
+inline constexpr auto kSubunitTails = [] {
+  std::array<TSubunitTailSlot, 100> slots{};
   for (int tu = 0; tu < 100; ++tu) {
     const char digits[] = {static_cast<char>('0' + tu / 10), static_cast<char>('0' + tu % 10)};
     slots[static_cast<std::size_t>(tu)].Append({digits, 2});

@@ -1,8 +1,9 @@
 // Debian's libc++abi for wasm32 is built without exceptions, and clang 14
 // compiles a try block for wasm32 as plain calls: a throw could never be
-// caught. The C API checks every cause of the core's throws before it calls
-// the core (a text that is no number, a minus sign in the integer digits), so
-// none is reached; were one ever, the module traps, and the loader sees a
+// caught. None is thrown: the core reports a refused amount as an outcome,
+// and what the C++ library's code linked here can throw (substr's
+// out_of_range, a string's length_error) the module's calls never cause.
+// Were one ever thrown, the module traps, and the loader sees a
 // WebAssembly.RuntimeError instead of words.
 
 #include <cstddef>

@@ -16,16 +16,15 @@
 
 namespace {
 
-// What the loader reads after each conversion.
+// What the loader reads after each conversion beside its pieces.
 struct TResult {
-  TWordPieces Pieces;
   char Normalised[NUMVOX_NORMALISED_SIZE];
   char PieceText[cp1250::Utf8Capacity(sizeof(TGroupSlot))];  // numvox_web_piece_text's, of the largest slot
 };
 
 // One conversion at a time: JavaScript calls the module from one thread.
 TResult result;
-TConversion conversion;
+TConversionTo<TWordPieces> conversion;
 
 bool Options(char separator, unsigned style, unsigned grosze, unsigned currency, TConversionOptions& options) {
   if (style >= std::size(kWordingStyles) || grosze >= std::size(kGroszeForms) || currency >= std::size(kCurrencies))
@@ -56,8 +55,9 @@ extern "C" {
 // normalised text, a piece's text.
 __attribute__((export_name("numvox_web_layout"))) const std::uintptr_t* numvox_web_layout() noexcept {
   static const std::uintptr_t layout[] = {
-      reinterpret_cast<std::uintptr_t>(result.Pieces.Starts), reinterpret_cast<std::uintptr_t>(result.Pieces.Lengths),
-      reinterpret_cast<std::uintptr_t>(&result.Pieces.Count), reinterpret_cast<std::uintptr_t>(result.Normalised),
+      reinterpret_cast<std::uintptr_t>(conversion.Wording.Starts),
+      reinterpret_cast<std::uintptr_t>(conversion.Wording.Lengths),
+      reinterpret_cast<std::uintptr_t>(&conversion.Wording.Count), reinterpret_cast<std::uintptr_t>(result.Normalised),
       reinterpret_cast<std::uintptr_t>(result.PieceText),
   };
   return layout;
@@ -70,7 +70,7 @@ __attribute__((export_name("numvox_web_convert"))) int numvox_web_convert(const 
                                                                           unsigned grosze, unsigned currency) noexcept {
   TConversionOptions options;
   if (!Options(separator, style, grosze, currency, options)) return NUMVOX_BAD_ARGUMENT;
-  return Deliver(ConvertAmountToPieces(amount, amount + amount_length, conversion, result.Pieces, options));
+  return Deliver(ConvertAmount(amount, amount + amount_length, conversion, options));
 }
 
 __attribute__((export_name("numvox_web_convert_double"))) int numvox_web_convert_double(double amount, char separator,
@@ -78,7 +78,7 @@ __attribute__((export_name("numvox_web_convert_double"))) int numvox_web_convert
                                                                                         unsigned currency) noexcept {
   TConversionOptions options;
   if (!Options(separator, style, grosze, currency, options)) return NUMVOX_BAD_ARGUMENT;
-  return Deliver(ConvertValueToPieces(amount, conversion, result.Pieces, options));
+  return Deliver(ConvertValue(amount, conversion, options));
 }
 
 // The text of a piece the loader has not seen before, in UTF-8 into the

@@ -7,11 +7,38 @@
 #include <random>
 #include <string>
 
-#include "base/exceptions.h"
 #include "exact_decimal.h"
-#include "throwing_amount.h"
+#include "tests/core/exact_way.h"
+#include "verbalise/conversion.h"
 
 namespace {
+
+// The exact way, for a text the test holds to be a number.
+TNormalisedAmount NormaliseAmount(std::string_view text, char separator) {
+  TNormalisedAmount amount;
+  EXPECT_TRUE(ExactWay(text, separator, amount)) << "no number: " << text;
+  return amount;
+}
+
+// The same for its double alone.
+double ParseAmount(std::string_view text, char separator) {
+  double value = 0.0;
+  EXPECT_TRUE(TryParseAmount(text, separator, value)) << "no number: " << text;
+  return value;
+}
+
+// A refused text leaves the value as it was.
+bool Refused(std::string_view text, char separator) {
+  double value = 42.0;
+  return !TryParseAmount(text, separator, value) && value == 42.0;
+}
+
+// The normalised text of a finite value.
+std::string FormatAmount(double value, char separator) {
+  TNormalisedAmount amount;
+  NormaliseValue(value, separator, amount);
+  return amount.NormalisedText.Str();
+}
 
 struct NormaliseCase {
   const char* text;
@@ -85,7 +112,7 @@ TEST(NormaliseAmount, Table) {
 TEST(NormaliseAmount, PointSeparator) {
   EXPECT_EQ(NormaliseAmount("1.5", '.').NormalisedText, "1.50");
   EXPECT_EQ(NormaliseAmount(".05", '.').Grosze, "05");
-  EXPECT_THROW(NormaliseAmount("123,45", '.'), EConvertError);
+  EXPECT_TRUE(Refused("123,45", '.'));
 }
 
 TEST(NormaliseAmount, IsIdempotent) {
@@ -109,19 +136,14 @@ const std::string kInvalidTexts[] = {
 TEST(ParseAmount, RejectsWhatIsNoNumber) {
   for (const std::string& text : kInvalidTexts) {
     SCOPED_TRACE(std::string("\"") + text + "\"");
-    try {
-      ParseAmount(text, ',');
-      ADD_FAILURE() << "accepted";
-    } catch (const EConvertError& e) {
-      EXPECT_EQ(e.Message(), "Nieprawidlowa liczba");
-    }
+    EXPECT_TRUE(Refused(text, ','));
   }
-  EXPECT_THROW(ParseAmount(std::string("1\0", 2), ','), EConvertError);
+  EXPECT_TRUE(Refused(std::string("1\0", 2), ','));
 }
 
 TEST(ParseAmount, LargestAndSmallestDoubles) {
   EXPECT_EQ(ParseAmount("1,7976931348623157e308", ','), 1.7976931348623157e308);
-  EXPECT_THROW(ParseAmount("1,7976931348623159e308", ','), EConvertError);  // rounds to infinity
+  EXPECT_TRUE(Refused("1,7976931348623159e308", ','));  // rounds to infinity
   EXPECT_EQ(ParseAmount("4,9406564584124654e-324", ','), 4.9406564584124654e-324);
   EXPECT_EQ(ParseAmount("2e-324", ','), 0.0);
 }

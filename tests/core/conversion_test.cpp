@@ -67,20 +67,19 @@ TEST(SharedConversions, ThroughTheDoor) {
       TConversion fromValue;
       EXPECT_EQ(ConvertValue(conversion.Amount.Value, fromValue, options), TConversionOutcome::coConverted);
       EXPECT_EQ(fromValue.Words(), conversion.Words());
-      TWordPieces pieces;
-      EXPECT_EQ(ConvertValueToPieces(conversion.Amount.Value, fromValue, pieces, options), TConversionOutcome::coConverted);
-      EXPECT_EQ(Joined(pieces), conversion.Words());
+      TConversionTo<TWordPieces> valueInPieces;
+      EXPECT_EQ(ConvertValue(conversion.Amount.Value, valueInPieces, options), TConversionOutcome::coConverted);
+      EXPECT_EQ(Joined(valueInPieces.Wording), conversion.Words());
     }
     // The same as the table slots the words are made of.
-    TConversion inPieces;
-    TWordPieces pieces;
-    EXPECT_EQ(ConvertAmountToPieces(c.Amount.data(), c.Amount.data() + c.Amount.size(), inPieces, pieces, options),
-              outcome);
+    TConversionTo<TWordPieces> inPieces;
+    EXPECT_EQ(ConvertAmount(c.Amount.data(), c.Amount.data() + c.Amount.size(), inPieces, options), outcome);
+    EXPECT_EQ(inPieces.Outcome, outcome);
     if (outcome != TConversionOutcome::coInvalid) {
       EXPECT_EQ(inPieces.Amount.NormalisedText, c.Normalised);
     }
     if (outcome == TConversionOutcome::coConverted) {
-      EXPECT_EQ(Joined(pieces), conversion.Words());
+      EXPECT_EQ(Joined(inPieces.Wording), conversion.Words());
     }
   }
 }
@@ -119,6 +118,29 @@ TEST(ConvertAmount, OutcomesWithoutExceptions) {
       EXPECT_EQ(cp1250::ToUtf8(conversion.Words()), c.wording);
     }
   }
+}
+
+// A piece is a slot of the tables, never the conversion's own memory: the
+// npm package keeps a text for each address it has seen.
+TEST(ConvertAmount, PiecesAreTableSlots) {
+  auto convert = [](std::string_view text, TConversionTo<TWordPieces>& conversion) {
+    ASSERT_EQ(ConvertAmount(text.data(), text.data() + text.size(), conversion, DoorOptions(wsClassic, gfDigits)),
+              TConversionOutcome::coConverted);
+  };
+  TConversionTo<TWordPieces> first, second;
+  convert("123,45", first);
+  ASSERT_EQ(first.Wording.Count, 3u);
+  const char* const expected[] = {"sto ", "dwadzie\x9C" "cia trzy z\xB3ote ", "45/100"};
+  for (std::size_t i = 0; i < 3; ++i)
+    EXPECT_EQ(std::string_view(first.Wording.Starts[i], first.Wording.Lengths[i]), expected[i]);
+  // Another amount that shares the hundreds word, then the first again into the same conversion.
+  convert("100,46", second);
+  EXPECT_EQ(second.Wording.Starts[0], first.Wording.Starts[0]);
+  const char* const tail = first.Wording.Starts[2];
+  convert("123,45", second);
+  EXPECT_EQ(second.Wording.Starts[2], tail);
+  convert("7,99", first);
+  EXPECT_EQ(std::string_view(tail, 6), "45/100");
 }
 
 // The outcome of a double: no number where a text beyond a double is none.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -15,17 +16,9 @@
 
 namespace {
 
-double FromBits(std::uint64_t bits) {
-  double value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
-
 std::string Bits(double value) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
   char text[24];
-  std::snprintf(text, sizeof text, "0x%016llx", static_cast<unsigned long long>(bits));
+  std::snprintf(text, sizeof text, "0x%016llx", static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(value)));
   return text;
 }
 
@@ -263,7 +256,7 @@ TEST(ToChars, MatchesExactDecimalOracleAndReadsBack) {
   for (int i = 0; i < 4000; ++i) {
     std::uint64_t bits = random();
     if ((bits >> 52 & 2047) == 2047) bits &= ~(std::uint64_t{1} << 62);  // finite only
-    const double value = FromBits(bits);
+    const double value = std::bit_cast<double>(bits);
     SCOPED_TRACE(Bits(value));
     const oracle::TDecimal exact = oracle::ExactDecimal(value);
     for (int precision : {0, 1, 5, 15, 16, 17}) {

@@ -19,20 +19,16 @@ inline TConversionOptions DoorOptions(TWordingStyle style, TGroszeForm grosze, s
   return options;
 }
 
-// The words of a typed amount, UTF-8, or "(refused)".
-inline std::string DoorWords(std::string_view amount, const TConversionOptions& options) {
-  TConversion conversion;
-  if (ConvertAmount(amount.data(), amount.data() + amount.size(), conversion, options) !=
-      TConversionOutcome::coConverted)
-    return "(refused)";
-  return cp1250::ToUtf8(conversion.Words());
-}
-
-// The same in Windows-1250.
+// The words of a typed amount, Windows-1250, or "(refused)".
 inline std::string DoorWordsCp1250(std::string_view amount, const TConversionOptions& options) {
   TConversion conversion;
   if (ConvertAmount(amount.data(), amount.data() + amount.size(), conversion, options) !=
       TConversionOutcome::coConverted)
     return "(refused)";
   return std::string(conversion.Words());
+}
+
+// The same in UTF-8.
+inline std::string DoorWords(std::string_view amount, const TConversionOptions& options) {
+  return cp1250::ToUtf8(DoorWordsCp1250(amount, options));
 }

@@ -113,10 +113,10 @@ TEST(PutGroupWords, EmitsWindows1250Bytes) {
   EXPECT_EQ(Added(wsClassic, gmZloty, 0, 0, 5, 1), "pi\xEA\xE6 z\xB3otych ");
 }
 
-// The literals, each reached through a group that adds it alone or beside a
-// known word: exactly a hundred distinct ones, each one or two words in the
-// Polish lower-case letters with a single trailing space.
-TEST(PutGroupWords, HundredDistinctWellFormedClassicLiterals) {
+// The classic style's pieces of words, each reached through a group that adds
+// it alone or beside a known word: exactly a hundred distinct ones, each one
+// or two words in the Polish lower-case letters with a single trailing space.
+TEST(PutGroupWords, HundredDistinctWellFormedClassicPieces) {
   auto added = [](TGroupMagnitude m, int h, int t, int u, int count) { return Added(wsClassic, m, h, t, u, count); };
   auto dropPrefix = [](const std::string& text, std::size_t words) {
     std::size_t at = 0;

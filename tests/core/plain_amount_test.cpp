@@ -1,5 +1,6 @@
 // The short way to a normalised amount, held against the exact way and the
-// exact-decimal oracle: for every plain amount the same texts and value.
+// exact-decimal oracle: for every plain amount the same texts and value; and
+// the door, which takes the short way where it can, against the exact way.
 
 #include <gtest/gtest.h>
 
@@ -10,16 +11,20 @@
 #include <string>
 
 #include "exact_decimal.h"
-#include "tests/core/try_normalise_amount.h"
+#include "tests/core/exact_way.h"
 #include "verbalise/amount.h"
+#include "verbalise/conversion.h"
 
 namespace {
 
-// What the exact way gives, or nothing for a text that is no number.
-bool ExactWay(const std::string& text, char separator, TNormalisedAmount& amount) {
-  double value = 0.0;
-  if (!TryParseAmount(text, separator, value)) return false;
-  amount = NormaliseValue(value, separator);
+// The amount the door normalises, or false for a text that is no number.
+bool DoorWay(const std::string& text, char separator, TNormalisedAmount& amount) {
+  TConversion conversion;
+  TConversionOptions options;
+  options.Separator = separator;
+  if (ConvertAmount(text.data(), text.data() + text.size(), conversion, options) == TConversionOutcome::coInvalid)
+    return false;
+  amount = conversion.Amount;
   return true;
 }
 
@@ -111,7 +116,7 @@ TEST(NormalisePlainAmount, LeavesEverythingElseToTheExactWay) {
     EXPECT_FALSE(NormalisePlainAmount(c.text, c.separator, amount));
     EXPECT_EQ(amount.NormalisedText, "untouched");
     const bool isNumber = ExactWay(c.text, c.separator, exact);
-    EXPECT_EQ(TryNormaliseAmount(c.text, c.separator, amount), isNumber);
+    EXPECT_EQ(DoorWay(c.text, c.separator, amount), isNumber);
     if (isNumber) ExpectSameAmount(amount, exact);
   }
 }
@@ -167,9 +172,9 @@ TEST(NormalisePlainAmount, AgreesOnRandomAmounts) {
   }
 }
 
-// The dispatch: over texts near the plain ones (three decimals, exponents,
-// thirteen digits, stray characters), the result is the exact way's.
-TEST(TryNormaliseAmount, AgreesWithTheExactWayNearPlainTexts) {
+// The door's dispatch: over texts near the plain ones (three decimals,
+// exponents, thirteen digits, stray characters), the amount is the exact way's.
+TEST(ConvertAmount, NormalisesAsTheExactWayNearPlainTexts) {
   std::mt19937_64 random(19);
   const std::string alphabet = "0123456789,,  +-eE.x";
   for (int i = 0; i < 100000; ++i) {
@@ -178,7 +183,7 @@ TEST(TryNormaliseAmount, AgreesWithTheExactWayNearPlainTexts) {
     SCOPED_TRACE(text);
     TNormalisedAmount amount, exact;
     const bool isNumber = ExactWay(text, ',', exact);
-    ASSERT_EQ(TryNormaliseAmount(text, ',', amount), isNumber);
+    ASSERT_EQ(DoorWay(text, ',', amount), isNumber);
     if (isNumber) ExpectSameAmount(amount, exact);
   }
 }

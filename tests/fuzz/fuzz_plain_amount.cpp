@@ -1,7 +1,8 @@
 // Any bytes through both ways to a normalised amount: the first byte is the
 // separator, whatever it is; the rest is the amount text. Where the short way
 // takes a text, the exact way must give the same texts and the same double;
-// and the dispatch must give what the exact way gives, refusals included.
+// and the door's dispatch must give what the exact way gives, refusals
+// included.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,8 +10,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "tests/core/try_normalise_amount.h"
+#include "tests/core/exact_way.h"
 #include "verbalise/amount.h"
+#include "verbalise/conversion.h"
 
 namespace {
 
@@ -34,17 +36,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const char separator = static_cast<char>(data[0]);
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
-  double value = 0.0;
-  const bool isNumber = TryParseAmount(text, separator, value);
-  const TNormalisedAmount exact = isNumber ? NormaliseValue(value, separator) : TNormalisedAmount();
+  TNormalisedAmount exact;
+  const bool isNumber = ExactWay(text, separator, exact);
 
   TNormalisedAmount plain;
   if (NormalisePlainAmount(text, separator, plain)) {
     Check(isNumber);
     CheckSame(plain, exact);
   }
-  TNormalisedAmount any;
-  Check(TryNormaliseAmount(text, separator, any) == isNumber);
-  if (isNumber) CheckSame(any, exact);
+  TConversion conversion;
+  TConversionOptions options;
+  options.Separator = separator;
+  Check((ConvertAmount(text.data(), text.data() + text.size(), conversion, options) !=
+         TConversionOutcome::coInvalid) == isNumber);
+  if (isNumber) CheckSame(conversion.Amount, exact);
   return 0;
 }
