@@ -11,10 +11,10 @@ foreach (['NUMVOX_APP', 'NUMVOX_LIBRARY', 'NUMVOX_WORDS', 'NUMVOX_OLD_LIBRARY', 
         exit(2);
     }
 }
-define('NUMVOX_AUTOLOAD', getenv('NUMVOX_APP') . '/vendor/autoload.php');
+define('NUMVOX_AUTOLOAD', realpath(getenv('NUMVOX_APP')) . '/vendor/autoload.php');
 require NUMVOX_AUTOLOAD;
 
-$installed = getenv('NUMVOX_APP') . '/vendor/numvox/numvox/src/';
+$installed = dirname(NUMVOX_AUTOLOAD) . '/numvox/numvox/src/';
 if (!str_starts_with((new ReflectionClass(Numvox\Library::class))->getFileName(), $installed)) {
     fwrite(STDERR, "Numvox\\Library is not the installed package's\n");
     exit(2);
