@@ -31,6 +31,8 @@ final class Library
     private \FFI\CData $FLength;
     /** @var array<string, array<string, string>> kind => name => summary, the defaults first */
     private array $FChoices = [];
+    /** @var array<string, true> every "kind=name" the library takes */
+    private array $FPairs = [];
     /** @var array<string, bool> */
     private array $FSeparators = [];
 
@@ -43,6 +45,7 @@ final class Library
         for ($k = 0; ($kind = $api->numvox_choice_kind($k)) !== null; ++$k) {
             for ($i = 0; ($name = $api->numvox_choice_name($k, $i)) !== null; ++$i) {
                 $this->FChoices[$kind][$name] = $api->numvox_choice_summary($k, $i);
+                $this->FPairs["$kind=$name"] = true;
             }
         }
     }
@@ -71,14 +74,39 @@ final class Library
     }
 
     /**
-     * The amount's words and its normalised text. A string is read as typed,
-     * an int through its decimal digits, a float as the exact double it is.
+     * The amount in words. A string is read as typed, an int through its
+     * decimal digits, a float as the exact double it is.
      *
      * @param array<array-key, string> $choices kind => name
-     * @return array{string, string} words, normalised
      * @throws InvalidAmount|AmountOutOfRange
      */
-    public function Spell(string|int|float $amount, string $separator, array $choices, string $caller): array
+    public function Words(string|int|float $amount, string $separator, array $choices, string $caller): string
+    {
+        $this->Spell($amount, $separator, $choices, $caller);
+        return \FFI::string($this->FWords, $this->FLength[0]);
+    }
+
+    /**
+     * The amount with two decimals, also out of the words' range.
+     *
+     * @throws InvalidAmount
+     */
+    public function Normalised(string|int|float $amount, string $separator, string $caller): string
+    {
+        try {
+            $this->Spell($amount, $separator, [], $caller);
+        } catch (AmountOutOfRange $refusal) {
+            return $refusal->normalised;
+        }
+        return \FFI::string($this->FNormalised);
+    }
+
+    /**
+     * Converts into the buffers, or throws the refusal.
+     *
+     * @param array<array-key, string> $choices
+     */
+    private function Spell(string|int|float $amount, string $separator, array $choices, string $caller): void
     {
         $this->CheckSeparator($separator, $caller);
         $text = $this->ChoicesText($choices, $caller);
@@ -90,8 +118,8 @@ final class Library
             $status = $this->FApi->numvox_spell($digits, strlen($digits), $separator, $text, self::kUtf8,
                 $this->FWords, self::kWordsSize, $this->FLength, $this->FNormalised, self::kNormalisedSize);
         }
-        return match ($status) {
-            self::kConverted => [\FFI::string($this->FWords, $this->FLength[0]), \FFI::string($this->FNormalised)],
+        match ($status) {
+            self::kConverted => null,
             self::kInvalidAmount => throw new InvalidAmount($this->Message($status, $separator), $amount, null),
             self::kOutOfRange => throw new AmountOutOfRange($this->Message($status, $separator), $amount,
                 \FFI::string($this->FNormalised)),
@@ -119,30 +147,37 @@ final class Library
     }
 
     /**
-     * "kind=name ..." from the named arguments, each checked against the
-     * library's lists, so that no text of a caller's reaches the library
-     * except a name it has.
+     * "kind=name ..." from the named arguments, each pair one the library
+     * listed, so that no text of a caller's reaches the library but its own
+     * names (a kind or name holds no "=").
      *
      * @param array<array-key, string> $choices
      */
     private function ChoicesText(array $choices, string $caller): string
     {
-        $pairs = [];
+        $text = '';
         foreach ($choices as $kind => $name) {
-            if (is_int($kind)) {
-                throw new \ArgumentCountError(sprintf('%s(): The choices are named arguments, as in style: '
-                    . '"classic"; %s given by position', $caller, json_encode($name, JSON_UNESCAPED_UNICODE)));
+            $pair = "$kind=$name";
+            if (!isset($this->FPairs[$pair])) {
+                $this->RefuseChoice($kind, $name, $caller);
             }
-            $names = $this->FChoices[$kind] ?? throw new \ValueError(sprintf(
-                '%s(): Unknown choice $%s; the choices are $%s', $caller, $kind,
-                implode(', $', array_keys($this->FChoices))));
-            if (!isset($names[$name])) {
-                throw new \ValueError(sprintf('%s(): Argument $%s must be one of %s, %s given', $caller, $kind,
-                    implode(', ', array_map(self::Quoted(...), array_keys($names))), self::Quoted($name)));
-            }
-            $pairs[] = "$kind=$name";
+            $text .= "$pair ";
         }
-        return implode(' ', $pairs);
+        return $text;
+    }
+
+    private function RefuseChoice(string|int $kind, string $name, string $caller): never
+    {
+        if (is_int($kind)) {
+            throw new \ArgumentCountError(sprintf('%s(): The choices are named arguments, as in style: '
+                . '"classic"; %s given by position', $caller, self::Quoted($name)));
+        }
+        if (!isset($this->FChoices[$kind])) {
+            throw new \ValueError(sprintf('%s(): Unknown choice $%s; the choices are $%s', $caller, $kind,
+                implode(', $', array_keys($this->FChoices))));
+        }
+        throw new \ValueError(sprintf('%s(): Argument $%s must be one of %s, %s given', $caller, $kind,
+            implode(', ', array_map(self::Quoted(...), array_keys($this->FChoices[$kind]))), self::Quoted($name)));
     }
 
     /** @param array<string, string> $choices */

@@ -30,7 +30,7 @@ namespace Numvox;
  */
 function words(string|int|float $amount, string $separator = '.', string ...$choices): string
 {
-    return Library::Get()->Spell($amount, $separator, $choices, __FUNCTION__)[0];
+    return Library::Get()->Words($amount, $separator, $choices, __FUNCTION__);
 }
 
 /**
@@ -42,11 +42,7 @@ function words(string|int|float $amount, string $separator = '.', string ...$cho
  */
 function normalise(string|int|float $amount, string $separator = '.'): string
 {
-    try {
-        return Library::Get()->Spell($amount, $separator, [], __FUNCTION__)[1];
-    } catch (AmountOutOfRange $error) {
-        return $error->normalised;
-    }
+    return Library::Get()->Normalised($amount, $separator, __FUNCTION__);
 }
 
 /**
