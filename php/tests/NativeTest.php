@@ -54,7 +54,7 @@ final class NativeTest extends TestCase
     /** @return array<string, string> a name of each kind that go together, as words('0') takes them */
     private static function RandomChoices(): array
     {
-        while (true) {
+        for ($attempt = 0; $attempt < 1000; ++$attempt) {
             $choices = array_map(fn($names) => (string)array_rand($names), choices());
             try {
                 words('0', ...$choices);
@@ -62,6 +62,7 @@ final class NativeTest extends TestCase
             } catch (\ValueError) {
             }
         }
+        throw new \RuntimeException('no random choices went together in 1000 draws');
     }
 
     private static function Digits(int $count): string
