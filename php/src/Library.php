@@ -50,9 +50,13 @@ final class Library
         }
     }
 
-    /** The next load takes this file; the one loaded already stays. */
+    /** The file the load takes, which must be still to come. */
     public static function UsePath(string $path): void
     {
+        if (self::$FLoaded !== null) {
+            throw new \LogicException('Numvox\useLibrary(): libnumvox is loaded already; call it before the '
+                . 'first conversion');
+        }
         self::$FPath = $path;
     }
 

@@ -61,6 +61,8 @@ function choices(): array
 /**
  * Loads libnumvox from this file rather than from NUMVOX_LIBRARY or the
  * system's; call it before the first conversion.
+ *
+ * @throws \LogicException after the first conversion, whose library stays
  */
 function useLibrary(string $path): void
 {

@@ -42,6 +42,13 @@ final class LibraryTest extends TestCase
         $this->assertSame([0, self::kExpected], self::Php($code, ['NUMVOX_LIBRARY' => getenv('NUMVOX_OLD_LIBRARY')]));
     }
 
+    public function testUseLibraryAfterAConversionIsRefused(): void
+    {
+        $code = sprintf('%s Numvox\useLibrary(%s);', self::kWords, var_export(getenv('NUMVOX_OLD_LIBRARY'), true));
+        $this->assertSame([255, self::kExpected . 'LogicException: Numvox\useLibrary(): libnumvox is loaded already; '
+            . 'call it before the first conversion'], self::Php($code, ['NUMVOX_LIBRARY' => getenv('NUMVOX_LIBRARY')]));
+    }
+
     public function testTheSystemLoadersLibrary(): void
     {
         $folder = dirname(getenv('NUMVOX_LIBRARY'));
