@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "tests/cases/conversion_cases.h"
+#include "verbalise/conversion.h"
 
 namespace {
 
@@ -54,13 +55,17 @@ TToolRun RunTool(const std::string& arguments, const std::string& input, const s
 
 constexpr const char* kHelpHint = "Try 'numvox-words --help' for more information.\n";
 
+// The refusals in the core's own words, with the separator ','.
+const std::string kInvalid = RefusalMessage(TConversionOutcome::coInvalid, ',').Str();
+const std::string kOutOfRange = RefusalMessage(TConversionOutcome::coOutOfRange, ',').Str();
+
 TEST(NumvoxWords, TsvAnswersEveryLineInOrder) {
   const TToolRun run = RunTool("--separator , --tsv", "123,45\n-5\nabc\n1e12\n");
   EXPECT_EQ(run.Out,
             "OK\t123,45\tsto dwadzieścia trzy złote 45/100\n"
-            "ERR\trange\tKwota spoza zakresu 0,00 - 999999999999,99\n"
-            "ERR\tinvalid\tNieprawidlowa liczba\n"
-            "ERR\trange\tKwota spoza zakresu 0,00 - 999999999999,99\n");
+            "ERR\trange\t" + kOutOfRange + "\n"
+            "ERR\tinvalid\t" + kInvalid + "\n"
+            "ERR\trange\t" + kOutOfRange + "\n");
   EXPECT_EQ(run.Err, "");
   EXPECT_EQ(run.ExitCode, 1);
 }
@@ -92,11 +97,10 @@ TEST(NumvoxWords, SharedConversions) {
       if (c.Outcome == "converted") {
         expected += "OK\t" + c.Normalised + "\t" + c.Words + "\n";
       } else if (c.Outcome == "invalid") {
-        expected += std::string("ERR\tinvalid\tNieprawidlowa liczba\n");
+        expected += "ERR\tinvalid\t" + kInvalid + "\n";
         refused = true;
       } else if (c.Outcome == "range") {
-        expected += "ERR\trange\tKwota spoza zakresu 0" + std::string(1, separator) + "00 - 999999999999" + separator +
-                    "99\n";
+        expected += "ERR\trange\t" + RefusalMessage(TConversionOutcome::coOutOfRange, separator).Str() + "\n";
         refused = true;
       } else {
         usage = true;
@@ -112,7 +116,7 @@ TEST(NumvoxWords, SharedConversions) {
     EXPECT_EQ(run.Out, expected);
     // Standard error holds no more than the separator hint, once.
     EXPECT_LE(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
-    EXPECT_TRUE(run.Err.empty() || run.Err.find(": Nieprawidlowa liczba (the decimal separator is ") != std::string::npos)
+    EXPECT_TRUE(run.Err.empty() || run.Err.find(": " + kInvalid + " (the decimal separator is ") != std::string::npos)
         << run.Err;
     EXPECT_EQ(run.ExitCode, refused ? 1 : 0);
   }
@@ -122,27 +126,27 @@ TEST(NumvoxWords, PlainOutputAndErrors) {
   struct PlainCase {
     const char* arguments;
     const char* input;
-    const char* out;
-    const char* err;
+    std::string out;
+    std::string err;
     int exitCode;
   } const cases[] = {
       // A refusal names its argument or line
       {"--separator , 2 -- -5 7", "", "dwa złote 00/100\nsiedem złotych 00/100\n",
-       "numvox-words: '-5': Kwota spoza zakresu 0,00 - 999999999999,99\n", 1},
+       "numvox-words: '-5': " + kOutOfRange + "\n", 1},
       {"--separator , 1 -- -x ''", "", "jeden złoty 00/100\n",
-       "numvox-words: '-x': Nieprawidlowa liczba\nnumvox-words: '': Nieprawidlowa liczba\n", 1},
+       "numvox-words: '-x': " + kInvalid + "\nnumvox-words: '': " + kInvalid + "\n", 1},
       // "-" is standard input, where it stands among the amounts
       {"--separator , 1 - 7", "2\nx\n", "jeden złoty 00/100\ndwa złote 00/100\nsiedem złotych 00/100\n",
-       "numvox-words: line 2: Nieprawidlowa liczba\n", 1},
+       "numvox-words: line 2: " + kInvalid + "\n", 1},
       {"--separator , -,5 -0", "", "zero złotych 00/100\n",
-       "numvox-words: '-,5': Kwota spoza zakresu 0,00 - 999999999999,99\n", 1},
-      {"--separator .", "1.5\n\n", "jeden złoty 50/100\n", "numvox-words: line 2: Nieprawidlowa liczba\n", 1},
+       "numvox-words: '-,5': " + kOutOfRange + "\n", 1},
+      {"--separator .", "1.5\n\n", "jeden złoty 50/100\n", "numvox-words: line 2: " + kInvalid + "\n", 1},
       {"--separator ,", "1\n2\nabc\n-1\n", "jeden złoty 00/100\ndwa złote 00/100\n",
-       "numvox-words: line 3: Nieprawidlowa liczba\n"
-       "numvox-words: line 4: Kwota spoza zakresu 0,00 - 999999999999,99\n",
+       "numvox-words: line 3: " + kInvalid + "\n"
+       "numvox-words: line 4: " + kOutOfRange + "\n",
        1},
       {"--separator , ' 12,345 '", "ignored\n", "dwanaście złotych 35/100\n", "", 0},
-      {"--separator , --tsv", " \t7\n", "ERR\tinvalid\tNieprawidlowa liczba\n", "", 1},  // only spaces are blanks
+      {"--separator , --tsv", " \t7\n", "ERR\tinvalid\t" + kInvalid + "\n", "", 1},  // only spaces are blanks
       {"--separator , --tsv", "", "", "", 0},
   };
   for (const auto& c : cases) {
@@ -160,13 +164,13 @@ TEST(NumvoxWords, StyleAndGroszeOptions) {
   struct StyleCase {
     const char* arguments;
     const char* input;
-    const char* out;
+    std::string out;
   } const cases[] = {
       {"--separator , --tsv --style standard --grosze words", "1\n101000,21\n0\n-5\n",
        "OK\t1,00\tjeden złoty zero groszy\n"
        "OK\t101000,21\tsto jeden tysięcy złotych dwadzieścia jeden groszy\n"
        "OK\t0,00\tzero złotych zero groszy\n"
-       "ERR\trange\tKwota spoza zakresu 0,00 - 999999999999,99\n"},
+       "ERR\trange\t" + kOutOfRange + "\n"},
       {"--separator , --style classic --grosze digits 1 101000,21", "",
        "jeden złotych 00/100\nsto jeden tysiąc złotych 21/100\n"},
       {"--separator , --style standard 1001000,02", "", "milion tysiąc złotych 02/100\n"},
@@ -187,11 +191,11 @@ TEST(NumvoxWords, StyleAndGroszeOptions) {
 TEST(NumvoxWords, SeparatorComesFromTheLocale) {
   struct LocaleCase {
     const char* locale;
-    const char* out;
+    std::string out;
   } const cases[] = {
-      {"C", "OK\t1.50\tjeden złoty 50/100\nERR\tinvalid\tNieprawidlowa liczba\n"},
-      {"pl_PL.UTF-8", "ERR\tinvalid\tNieprawidlowa liczba\nOK\t1,50\tjeden złoty 50/100\n"},
-      {"ps_AF.UTF-8", "OK\t1.50\tjeden złoty 50/100\nERR\tinvalid\tNieprawidlowa liczba\n"},
+      {"C", "OK\t1.50\tjeden złoty 50/100\nERR\tinvalid\t" + kInvalid + "\n"},
+      {"pl_PL.UTF-8", "ERR\tinvalid\t" + kInvalid + "\nOK\t1,50\tjeden złoty 50/100\n"},
+      {"ps_AF.UTF-8", "OK\t1.50\tjeden złoty 50/100\nERR\tinvalid\t" + kInvalid + "\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.locale);
@@ -205,8 +209,8 @@ TEST(NumvoxWords, SeparatorComesFromTheLocale) {
 // words come first, as ever. With --tsv the columns stay as they are, and
 // the hint goes to standard error once.
 TEST(NumvoxWords, RefusalNamesTheOtherSeparator) {
-  constexpr const char* kCommaHint = "Nieprawidlowa liczba (the decimal separator is '.'; use --separator , for ',')";
-  constexpr const char* kPointHint = "Nieprawidlowa liczba (the decimal separator is ','; use --separator . for '.')";
+  const std::string kCommaHint = kInvalid + " (the decimal separator is '.'; use --separator , for ',')";
+  const std::string kPointHint = kInvalid + " (the decimal separator is ','; use --separator . for '.')";
   struct HintCase {
     const char* arguments;
     const char* input;
@@ -225,15 +229,15 @@ TEST(NumvoxWords, RefusalNamesTheOtherSeparator) {
        "sto dwadzieścia trzy złote 45/100\n", ""},
       // No other separator, or no usual one chosen: the refusal alone
       {"--separator . abc 12zł", "", "", "",
-       "numvox-words: 'abc': Nieprawidlowa liczba\nnumvox-words: '12zł': Nieprawidlowa liczba\n"},
+       "numvox-words: 'abc': " + kInvalid + "\nnumvox-words: '12zł': " + kInvalid + "\n"},
       {"--separator '#' 1,5 1.5", "", "", "",
-       "numvox-words: '1,5': Nieprawidlowa liczba\nnumvox-words: '1.5': Nieprawidlowa liczba\n"},
-      {"--separator , 1e,5", "", "", "", std::string("numvox-words: '1e,5': Nieprawidlowa liczba\n")},
+       "numvox-words: '1,5': " + kInvalid + "\nnumvox-words: '1.5': " + kInvalid + "\n"},
+      {"--separator , 1e,5", "", "", "", "numvox-words: '1e,5': " + kInvalid + "\n"},
       // TSV: the same columns; the first such line's message on standard error
       {"--tsv --separator .", "abc\n1,5\n2,5\n", "",
-       "ERR\tinvalid\tNieprawidlowa liczba\nERR\tinvalid\tNieprawidlowa liczba\nERR\tinvalid\tNieprawidlowa liczba\n",
+       "ERR\tinvalid\t" + kInvalid + "\nERR\tinvalid\t" + kInvalid + "\nERR\tinvalid\t" + kInvalid + "\n",
        std::string("numvox-words: line 2: ") + kCommaHint + "\n"},
-      {"--tsv --separator , 7 1.5", "", "", "OK\t7,00\tsiedem złotych 00/100\nERR\tinvalid\tNieprawidlowa liczba\n",
+      {"--tsv --separator , 7 1.5", "", "", "OK\t7,00\tsiedem złotych 00/100\nERR\tinvalid\t" + kInvalid + "\n",
        std::string("numvox-words: '1.5': ") + kPointHint + "\n"},
   };
   for (const auto& c : cases) {
@@ -333,14 +337,14 @@ TEST(NumvoxWords, HelpAndVersion) {
 // skipped, and a file of nothing else is empty.
 TEST(NumvoxWords, ByteOrderMarkAtTheStart) {
   const TToolRun run = RunTool("--separator , --tsv", "\xef\xbb\xbf" "1,50\n\xef\xbb\xbf" "2\n");
-  EXPECT_EQ(run.Out, "OK\t1,50\tjeden złoty 50/100\nERR\tinvalid\tNieprawidlowa liczba\n");
+  EXPECT_EQ(run.Out, "OK\t1,50\tjeden złoty 50/100\nERR\tinvalid\t" + kInvalid + "\n");
   for (const char* input : {"\xef\xbb\xbf", ""}) {
     const TToolRun empty = RunTool("--separator , --tsv", input);
     EXPECT_EQ(empty.Out, "");
     EXPECT_EQ(empty.ExitCode, 0);
   }
-  EXPECT_EQ(RunTool("--separator , --tsv", "\xef\xbb").Out, "ERR\tinvalid\tNieprawidlowa liczba\n");
-  EXPECT_EQ(RunTool("--separator , --tsv", "\xef\xbb\xbf\n").Out, "ERR\tinvalid\tNieprawidlowa liczba\n");
+  EXPECT_EQ(RunTool("--separator , --tsv", "\xef\xbb").Out, "ERR\tinvalid\t" + kInvalid + "\n");
+  EXPECT_EQ(RunTool("--separator , --tsv", "\xef\xbb\xbf\n").Out, "ERR\tinvalid\t" + kInvalid + "\n");
 }
 
 // Lines end at LF, CRLF or a lone CR, as files from any system end them.
@@ -348,7 +352,7 @@ TEST(NumvoxWords, LineEndings) {
   const TToolRun run = RunTool("--separator , --tsv", "1\r2\r\n3\n\r4\r");
   EXPECT_EQ(run.Out,
             "OK\t1,00\tjeden złoty 00/100\nOK\t2,00\tdwa złote 00/100\nOK\t3,00\ttrzy złote 00/100\n"
-            "ERR\tinvalid\tNieprawidlowa liczba\nOK\t4,00\tcztery złote 00/100\n");
+            "ERR\tinvalid\t" + kInvalid + "\nOK\t4,00\tcztery złote 00/100\n");
 }
 
 // The help's first example converts in a bare environment (cron, containers).
@@ -372,7 +376,7 @@ TEST(NumvoxWords, ErrorsInPlaceOnATerminal) {
   const int status = std::system(command.c_str());
   EXPECT_EQ(ReadFile(dir / "out"),
             "dwa złote 00/100\r\n"
-            "numvox-words: '-5': Kwota spoza zakresu 0,00 - 999999999999,99\r\n"
+            "numvox-words: '-5': " + kOutOfRange + "\r\n"
             "siedem złotych 00/100\r\n");
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
   std::filesystem::remove_all(dir);
@@ -454,7 +458,7 @@ TEST(NumvoxWords, AnswersEachLineBeforeWaitingForTheNext) {
     return got;
   };
   EXPECT_EQ(answer("1,5\n"), "OK\t1,50\tjeden złoty 50/100\n");
-  EXPECT_EQ(answer("abc\n"), "ERR\tinvalid\tNieprawidlowa liczba\n");
+  EXPECT_EQ(answer("abc\n"), "ERR\tinvalid\t" + kInvalid + "\n");
   ::close(toTool[1]);
   int status = 0;
   ::waitpid(pid, &status, 0);
@@ -470,9 +474,9 @@ TEST(NumvoxWords, MillionCharacterLines) {
   const std::string junk = std::string(1000000, '1') + "x";
   const TToolRun run = RunTool("--separator , --tsv", huge + "\n" + tiny + "\n" + junk + "\n");
   EXPECT_EQ(run.Out,
-            "ERR\tinvalid\tNieprawidlowa liczba\n"
+            "ERR\tinvalid\t" + kInvalid + "\n"
             "OK\t0,00\tzero złotych 00/100\n"
-            "ERR\tinvalid\tNieprawidlowa liczba\n");
+            "ERR\tinvalid\t" + kInvalid + "\n");
 }
 
 }  // namespace

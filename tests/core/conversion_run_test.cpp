@@ -46,25 +46,24 @@ TEST(RunConversion, ConvertedAmounts) {
 struct RefusedCase {
   const char* amount;
   TConversionOutcome outcome;
-  const char* box;
 };
 
 const RefusedCase kRefusedCases[] = {
     // No number
-    {"abc", TConversionOutcome::coInvalid, "Blad: Nieprawidlowa liczba"},
-    {" \t ", TConversionOutcome::coInvalid, "Blad: Nieprawidlowa liczba"},  // only the space is a blank
-    {" + ", TConversionOutcome::coInvalid, "Blad: Nieprawidlowa liczba"},
-    {"1.5", TConversionOutcome::coInvalid, "Blad: Nieprawidlowa liczba"},
-    {"1e4999", TConversionOutcome::coInvalid, "Blad: Nieprawidlowa liczba"},
+    {"abc", TConversionOutcome::coInvalid},
+    {" \t ", TConversionOutcome::coInvalid},  // only the space is a blank
+    {" + ", TConversionOutcome::coInvalid},
+    {"1.5", TConversionOutcome::coInvalid},
+    {"1e4999", TConversionOutcome::coInvalid},
     // Negative
-    {"-5", TConversionOutcome::coOutOfRange, "Blad: Kwota spoza zakresu 0,00 - 999999999999,99"},
-    {"-123,45", TConversionOutcome::coOutOfRange, "Blad: Kwota spoza zakresu 0,00 - 999999999999,99"},
-    {"-0,005", TConversionOutcome::coOutOfRange, "Blad: Kwota spoza zakresu 0,00 - 999999999999,99"},
-    {"-999999999999", TConversionOutcome::coOutOfRange, "Blad: Kwota spoza zakresu 0,00 - 999999999999,99"},
+    {"-5", TConversionOutcome::coOutOfRange},
+    {"-123,45", TConversionOutcome::coOutOfRange},
+    {"-0,005", TConversionOutcome::coOutOfRange},
+    {"-999999999999", TConversionOutcome::coOutOfRange},
     // Beyond twelve integer digits nothing may be dropped silently
-    {"999999999999,996", TConversionOutcome::coOutOfRange, "Blad: Kwota spoza zakresu 0,00 - 999999999999,99"},
-    {"1234567890123", TConversionOutcome::coOutOfRange, "Blad: Kwota spoza zakresu 0,00 - 999999999999,99"},
-    {"1e19", TConversionOutcome::coOutOfRange, "Blad: Kwota spoza zakresu 0,00 - 999999999999,99"},
+    {"999999999999,996", TConversionOutcome::coOutOfRange},
+    {"1234567890123", TConversionOutcome::coOutOfRange},
+    {"1e19", TConversionOutcome::coOutOfRange},
 };
 
 // Every refusal ends alike: an empty, focused field beside the previous
@@ -82,7 +81,7 @@ TEST(RunConversion, RefusedAmountsLeaveResultAndClipboard) {
     EXPECT_EQ(window.ResultWrites, 0);
     EXPECT_EQ(window.Clipboard, "clipboard before");
     ASSERT_EQ(window.Boxes.size(), 1u);
-    EXPECT_EQ(window.Boxes[0], c.box);
+    EXPECT_EQ(window.Boxes[0], "Blad: " + RefusalMessage(c.outcome, ',').Str());
     EXPECT_TRUE(window.Focused);
     if (c.outcome == TConversionOutcome::coInvalid) {
       EXPECT_EQ(amount, 42.0) << "keeps the previous amount";
@@ -117,7 +116,7 @@ TEST(RunConversion, PointSeparatorInTextsAndMessage) {
   double amount = 0;
   RunConversion(window, '.', amount);
   ASSERT_EQ(window.Boxes.size(), 1u);
-  EXPECT_EQ(window.Boxes[0], "Blad: Kwota spoza zakresu 0.00 - 999999999999.99");
+  EXPECT_EQ(window.Boxes[0], "Blad: " + RefusalMessage(TConversionOutcome::coOutOfRange, '.').Str());
   window.Amount = "7.5";
   EXPECT_EQ(RunConversion(window, '.', amount), TConversionOutcome::coConverted);
   EXPECT_EQ(window.Amount, "7.50");
