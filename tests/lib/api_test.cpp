@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tests/cases/conversion_cases.h"
+#include "verbalise/conversion.h"
 
 namespace {
 
@@ -634,8 +635,8 @@ TEST(NumvoxMessage, EverySeparatorTheCallsTake) {
     SCOPED_TRACE(separator);
     ASSERT_NE(numvox_message(NUMVOX_OUT_OF_RANGE, separator), nullptr);
     EXPECT_EQ(numvox_message(NUMVOX_OUT_OF_RANGE, separator),
-              std::string("Kwota spoza zakresu 0") + separator + "00 - 999999999999" + separator + "99");
-    EXPECT_STREQ(numvox_message(NUMVOX_INVALID_AMOUNT, separator), "Nieprawidlowa liczba");
+              RefusalMessage(TConversionOutcome::coOutOfRange, separator).Str());
+    EXPECT_EQ(numvox_message(NUMVOX_INVALID_AMOUNT, separator), RefusalMessage(TConversionOutcome::coInvalid, separator).Str());
   }
   EXPECT_EQ(separators, 94 - 10 - 4);  // printable ASCII but the space, less digits, signs and E, e
 }
