@@ -21,6 +21,9 @@ import numvox._numvox
 
 SOURCES = pathlib.Path(__file__).resolve().parents[3]
 CASES = SOURCES / "tests" / "cases" / "conversions.tsv"
+# The refusals' messages as the core words them; "," stands for the separator.
+INVALID_MESSAGE = "Nieprawidlowa liczba"
+OUT_OF_RANGE_MESSAGE = "Kwota spoza zakresu 0,00 - 999999999999,99"
 
 
 def shared_cases():
@@ -129,7 +132,7 @@ OUT_OF_RANGE = [
 def test_invalid_amount(amount):
     with pytest.raises(numvox.InvalidAmount) as error:
         numvox.words(amount, separator=",")
-    assert str(error.value) == "Nieprawidlowa liczba"
+    assert str(error.value) == INVALID_MESSAGE
     assert error.value.amount is amount  # the amount as typed
     with pytest.raises(numvox.InvalidAmount) as error:
         numvox.normalise(amount, separator=",")
@@ -140,14 +143,15 @@ def test_invalid_amount(amount):
 def test_amount_out_of_range(amount, normalised):
     with pytest.raises(numvox.AmountOutOfRange) as error:
         numvox.words(amount, separator=",", style="standard", currency="EUR")
-    assert str(error.value) == "Kwota spoza zakresu 0,00 - 999999999999,99"
+    assert str(error.value) == OUT_OF_RANGE_MESSAGE
     assert error.value.amount is amount
     assert error.value.normalised == normalised == numvox.normalise(amount, separator=",")
 
 
 def test_message_takes_the_separator():
-    with pytest.raises(numvox.AmountOutOfRange, match=r"^Kwota spoza zakresu 0\.00 - 999999999999\.99$"):
+    with pytest.raises(numvox.AmountOutOfRange) as error:
         numvox.words("-1", separator=".")
+    assert str(error.value) == OUT_OF_RANGE_MESSAGE.replace(",", ".")
 
 
 def test_errors_are_value_errors_of_their_own():
