@@ -16,6 +16,10 @@ use function Numvox\words;
 /** What is the package's own: the amount's types, the choices as named arguments, the errors. */
 final class ApiTest extends TestCase
 {
+    // The refusals' messages as the core words them; ',' stands for the separator.
+    private const kInvalidMessage = 'Nieprawidlowa liczba';
+    private const kOutOfRangeMessage = 'Kwota spoza zakresu 0,00 - 999999999999,99';
+
     /** @return array<string, array{string|int|float, string, array<string, string>, string}> */
     public static function amounts(): array
     {
@@ -110,7 +114,7 @@ final class ApiTest extends TestCase
     public function testRefusals(string|int|float $amount, string $refusal, ?string $normalised): void
     {
         $message = $refusal === InvalidAmount::class
-            ? 'Nieprawidlowa liczba' : 'Kwota spoza zakresu 0,00 - 999999999999,99';
+            ? self::kInvalidMessage : self::kOutOfRangeMessage;
         try {
             words($amount, ',', currency: 'EUR');
             $this->fail('refused expected');
@@ -125,7 +129,7 @@ final class ApiTest extends TestCase
     public function testOutOfRangeMessageTakesTheSeparator(): void
     {
         $this->expectException(AmountOutOfRange::class);
-        $this->expectExceptionMessage('Kwota spoza zakresu 0.00 - 999999999999.99');
+        $this->expectExceptionMessage(strtr(self::kOutOfRangeMessage, ',', '.'));
         words('1e12');
     }
 
