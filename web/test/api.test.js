@@ -9,7 +9,7 @@ import { pathToFileURL } from 'node:url';
 import { promisify } from 'node:util';
 
 import { serve } from './static_server.js';
-import { PACKAGE, loadPackage } from './support.js';
+import { INVALID_MESSAGE, PACKAGE, loadPackage, outOfRangeMessage } from './support.js';
 
 const execFile = promisify(execFileCallback);
 
@@ -77,7 +77,7 @@ describe('refusals', () => {
       assert.throws(() => numvox.words(amount), (error) => {
         assert.ok(error instanceof numvox.InvalidAmount && error instanceof Error);
         assert.equal(error.name, 'InvalidAmount');
-        assert.equal(error.message, 'Nieprawidlowa liczba');
+        assert.equal(error.message, INVALID_MESSAGE);
         assert.equal(error.amount, amount);
         return true;
       });
@@ -92,7 +92,7 @@ describe('refusals', () => {
       assert.throws(() => numvox.words(amount, { separator }), (error) => {
         assert.ok(error instanceof numvox.AmountOutOfRange && error instanceof Error);
         assert.equal(error.name, 'AmountOutOfRange');
-        assert.equal(error.message, `Kwota spoza zakresu 0${separator}00 - 999999999999${separator}99`);
+        assert.equal(error.message, outOfRangeMessage(separator));
         assert.equal(error.amount, amount);
         if (normalised) assert.equal(error.normalised, normalised);
         return true;

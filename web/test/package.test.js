@@ -9,7 +9,7 @@ import { describe, it, before, after } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
 
-import { installTarball, tarball } from './support.js';
+import { INVALID_MESSAGE, installTarball, outOfRangeMessage, tarball } from './support.js';
 
 const execFile = promisify(execFileCallback);
 const TSC = fileURLToPath(new URL('../node_modules/typescript/bin/tsc', import.meta.url));
@@ -47,8 +47,8 @@ console.log(JSON.stringify([words('123,45', { separator: ',' }), normalise(2.675
       'sto dwadzieścia trzy złote 45/100',
       '2.67',
       'jeden złoty 00/100',
-      [true, false, 'Nieprawidlowa liczba'],
-      [false, true, 'Kwota spoza zakresu 0,00 - 999999999999,99'],
+      [true, false, INVALID_MESSAGE],
+      [false, true, outOfRangeMessage(',')],
     ]);
   });
 

@@ -10,7 +10,7 @@ import { pathToFileURL } from 'node:url';
 
 import { launch } from './chromium.js';
 import { serve } from './static_server.js';
-import { BUILD, SITE, installTarball, loadPackage } from './support.js';
+import { BUILD, INVALID_MESSAGE, SITE, installTarball, loadPackage, outOfRangeMessage } from './support.js';
 
 let browser;
 let server;
@@ -94,7 +94,7 @@ describe('the page', () => {
     await type('abc');
     await page.keyboard.press('Tab');
     assert.equal(await focused(), 'words');
-    assert.equal(await text('#refusal'), 'Nieprawidlowa liczba');
+    assert.equal(await text('#refusal'), INVALID_MESSAGE);
     assert.equal(await value('#words'), '');
   });
 
@@ -102,7 +102,7 @@ describe('the page', () => {
   const replacing = [
     ['1234,5', '7', '7,00', ''], // not 1234,507
     ['abc', '7', '7,00', ''],
-    ['7', '1e12', '1e12', 'Kwota spoza zakresu 0,00 - 999999999999,99'],
+    ['7', '1e12', '1e12', outOfRangeMessage(',')],
   ];
   for (const [first, next, amount, refusal] of replacing) {
     it(`selects the amount after Enter: ${first}, Enter, ${next}, Enter converts ${next}`, async () => {
@@ -148,10 +148,10 @@ describe('the page', () => {
 
   // [typed, the message in the page]
   const refusals = [
-    ['abc', 'Nieprawidlowa liczba'],
-    ['1.5', 'Nieprawidlowa liczba'],
-    ['-5', 'Kwota spoza zakresu 0,00 - 999999999999,99'],
-    ['1e12', 'Kwota spoza zakresu 0,00 - 999999999999,99'],
+    ['abc', INVALID_MESSAGE],
+    ['1.5', INVALID_MESSAGE],
+    ['-5', outOfRangeMessage(',')],
+    ['1e12', outOfRangeMessage(',')],
   ];
   for (const [typed, message] of refusals) {
     it(`refuses ${typed} in the page, with no earlier words left to see or copy`, async () => {
@@ -185,7 +185,7 @@ describe('the page', () => {
       field.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
       return performance.now() - start;
     });
-    assert.equal(await text('#refusal'), 'Nieprawidlowa liczba');
+    assert.equal(await text('#refusal'), INVALID_MESSAGE);
     console.log(`# a megabyte refused in ${milliseconds.toFixed(1)} ms`);
   });
 
