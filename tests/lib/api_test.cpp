@@ -636,7 +636,8 @@ TEST(NumvoxMessage, EverySeparatorTheCallsTake) {
     ASSERT_NE(numvox_message(NUMVOX_OUT_OF_RANGE, separator), nullptr);
     EXPECT_EQ(numvox_message(NUMVOX_OUT_OF_RANGE, separator),
               RefusalMessage(TConversionOutcome::coOutOfRange, separator).Str());
-    EXPECT_EQ(numvox_message(NUMVOX_INVALID_AMOUNT, separator), RefusalMessage(TConversionOutcome::coInvalid, separator).Str());
+    EXPECT_EQ(numvox_message(NUMVOX_INVALID_AMOUNT, separator),
+              RefusalMessage(TConversionOutcome::coInvalid, separator).Str());
   }
   EXPECT_EQ(separators, 94 - 10 - 4);  // printable ASCII but the space, less digits, signs and E, e
 }

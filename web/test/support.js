@@ -16,7 +16,8 @@ export const CLI = join(BUILD, 'native', 'cli', 'numvox-words');
 // The refusals' messages as the core words them (kRefusalMessages in
 // verbalise/conversion.h); the range is given in the amount's separator.
 export const INVALID_MESSAGE = 'Nieprawidlowa liczba';
-export const outOfRangeMessage = (separator = ',') => `Kwota spoza zakresu 0${separator}00 - 999999999999${separator}99`;
+export const outOfRangeMessage = (separator = ',') =>
+  `Kwota spoza zakresu 0${separator}00 - 999999999999${separator}99`;
 
 export function tarball() {
   const { version } = JSON.parse(readFileSync(join(PACKAGE, 'package.json'), 'utf8'));
