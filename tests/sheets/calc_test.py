@@ -43,6 +43,7 @@ class TSession:
         return "=%s(%s)" % (function, self.ArgumentSeparator.join(arguments))
 
 
+kSeparators = ",."
 kSessions = [TSession("pl", "pl-PL", ",", ("SŁOWNIE", "SŁOWNIE.KOMUNIKAT"), ";"),
              TSession("en-US", "en-US", ".", ("SLOWNIE", "SLOWNIE.KOMUNIKAT"), ",")]
 
@@ -123,21 +124,28 @@ class TChecker:
 
 
 def Rows(cases, separator):
-    """The sheet's rows for one locale: (amount as the cell holds it, currency cell, choices cell, case)."""
+    """The sheet's rows in a locale of this decimal separator: (amount as the
+    cell holds it, currency cell, choices cell, case). A row of the other usual
+    separator is taken with its separator swapped, unless its text holds this
+    one, which would then read otherwise."""
     rows = []
-    for index, case in enumerate(c for c in cases if c[1] == separator):
-        amount, _, currency, choices = case[:4]
-        # Every other row names the currency in the choices text rather than its own argument.
-        if currency and index % 2:
-            currency, choices = "", " ".join(filter(None, (choices, "currency=" + currency)))
+    for case in cases:
+        amount, row_separator, currency, choices = case[:4]
+        if row_separator not in kSeparators or row_separator != separator and separator in amount:
+            continue
+        amount = amount.replace(row_separator, separator)
+        case = case[:5] + (case[5].replace(row_separator, separator),) + case[6:]
         if amount == "":
             continue  # a cell of no text is empty, and Calc's blank is 0 (CheckSheetRules)
         if amount.strip(" ") == "":
             # A text of spaces holds no amount to refuse: no words and no message, as in the window.
             case = case[:4] + ("converted", "", "")
+        # Every other row names the currency in the choices text rather than its own argument.
+        if currency and len(rows) % 4 >= 2:
+            currency, choices = "", " ".join(filter(None, (choices, "currency=" + currency)))
         rows.append((amount, currency, choices, case))
-        if separator != "." and "." in amount:
-            continue  # not the number the text reads as
+        if kSeparators.replace(separator, "") in amount:
+            continue  # the text is no number, but float() would read it
         try:
             rows.append((float(amount.replace(separator, ".")), currency, choices, case))
         except ValueError:
@@ -247,6 +255,7 @@ def RunSession(arguments, session, cases, checker):
         desktop = context.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", context)
         document = desktop.loadComponentFromURL("private:factory/scalc", "_blank", 0, (Property("Hidden", True),))
         sheet = document.Sheets.getByIndex(0)
+        document.enableAutomaticCalculation(False)  # calculateAll() once the sheet is written
         count = CheckTable(document, sheet, cases, session, checker)
         if session.Ui == "pl":
             CheckSheetRules(document, sheet, checker)
@@ -284,7 +293,7 @@ def main():
     for session in kSessions:
         count, seconds = Timed(RunSession, arguments, session, cases, checker)
         counts.append("%d in %s (%.1f s)" % (count, session.Locale, seconds))
-    skipped = sum(1 for case in cases if case[1] not in [session.Separator for session in kSessions])
+    skipped = sum(1 for case in cases if case[1] not in kSeparators)
     print("Cells: %s (text and number), %d checks in %.1f s; %d rows have a separator no sheet has."
           % (", ".join(counts), checker.Checked, time.monotonic() - started, skipped))
     for failure in checker.Failures:
