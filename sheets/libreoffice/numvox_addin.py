@@ -11,6 +11,7 @@ import unohelper
 import uno
 from com.sun.star.lang import IllegalArgumentException
 from com.sun.star.uno import RuntimeException
+from com.sun.star.util import XChangesListener
 from org.numvox.sheets import XNumvox
 
 import numvox_library
@@ -53,29 +54,46 @@ def _ChoicesText(currency, choices):
     return " ".join(parts)
 
 
-class TNumvox(unohelper.Base, XNumvox):
+class TSeparator(unohelper.Base, XChangesListener):
+    """The decimal separator of the locale Calc reads typed numbers in: the
+    locale chosen in Tools > Options > Language Settings, or the system's.
+    Read once, and again after the settings change: reading them on every
+    call took most of a call's time."""
+
     def __init__(self, context):
         self.FContext = context
-        self.FLocaleSettings = None
-        self.FSeparators = {}
+        self.FSettings = None
+        self.FSeparator = None
 
-    def _Separator(self):
-        """The decimal separator of the locale Calc reads typed numbers in: the
-        locale chosen in Tools > Options > Language Settings, or the system's."""
-        if self.FLocaleSettings is None:
+    def Get(self):
+        if self.FSettings is None:
             provider = self.FContext.ServiceManager.createInstanceWithContext(kConfigurationProvider, self.FContext)
-            self.FLocaleSettings = [
-                provider.createInstanceWithArguments(kConfigurationAccess, (_NodePath(path),))
-                for path in ("/org.openoffice.Setup/L10N", "/org.openoffice.System/L10N")]
-        tag = self.FLocaleSettings[0].getByName("ooSetupSystemLocale") or \
-            self.FLocaleSettings[1].getByName("Locale")
-        if tag not in self.FSeparators:
+            self.FSettings = [provider.createInstanceWithArguments(kConfigurationAccess, (_NodePath(path),))
+                              for path in ("/org.openoffice.Setup/L10N", "/org.openoffice.System/L10N")]
+            for settings in self.FSettings:
+                settings.addChangesListener(self)
+        if self.FSeparator is None:
+            tag = self.FSettings[0].getByName("ooSetupSystemLocale") or self.FSettings[1].getByName("Locale")
             locale_data = self.FContext.ServiceManager.createInstanceWithContext(
                 "com.sun.star.i18n.LocaleData", self.FContext)
             language, _, country = tag.partition("-")
             locale = uno.createUnoStruct("com.sun.star.lang.Locale", language, country, "")
-            self.FSeparators[tag] = locale_data.getLocaleItem(locale).decimalSeparator
-        return self.FSeparators[tag]
+            self.FSeparator = locale_data.getLocaleItem(locale).decimalSeparator
+        return self.FSeparator
+
+    def changesOccurred(self, event):
+        self.FSeparator = None
+
+    def disposing(self, source):
+        self.FSeparator = None
+
+
+class TNumvox(unohelper.Base, XNumvox):
+    def __init__(self, context):
+        self.FSeparator = TSeparator(context)
+
+    def _Separator(self):
+        return self.FSeparator.Get()
 
     def _Words(self, amount, currency, choices):
         """The words, "" for an empty cell or text (there is no amount to refuse),
