@@ -83,8 +83,9 @@ End Function
 ' Why SLOWNIE refuses the same arguments ("Nieprawidlowa liczba", ...), or "".
 Public Function SLOWNIE_KOMUNIKAT(Kwota As Variant, Optional Waluta As Variant, _
         Optional Wybory As Variant) As String
-    Dim words As String
-    Call Spell(Kwota, Waluta, Wybory, words, SLOWNIE_KOMUNIKAT)
+    Dim words As String, message As String
+    Call Spell(Kwota, Waluta, Wybory, words, message)
+    SLOWNIE_KOMUNIKAT = message
 End Function
 
 ' True with the words ("" for a text of spaces or none: no amount to refuse), or False with the message.
@@ -148,7 +149,7 @@ Private Function LoadLibrary(ByRef message As String) As Boolean
         #Else
             path = ThisWorkbook.path & "\x86\numvox.dll"
         #End If
-        If Len(Dir$(path)) > 0 Then FLoaded = LoadLibraryW(StrPtr(path)) <> 0
+        FLoaded = LoadLibraryW(StrPtr(path)) <> 0
         If Not FLoaded Then FLoaded = LoadLibraryW(StrPtr("numvox.dll")) <> 0
     End If
     If Not FLoaded Then message = "Brak numvox.dll: " & path

@@ -76,8 +76,11 @@ class TSeparator(unohelper.Base, XChangesListener):
             tag = self.FSettings[0].getByName("ooSetupSystemLocale") or self.FSettings[1].getByName("Locale")
             locale_data = self.FContext.ServiceManager.createInstanceWithContext(
                 "com.sun.star.i18n.LocaleData", self.FContext)
-            language, _, country = tag.partition("-")
-            locale = uno.createUnoStruct("com.sun.star.lang.Locale", language, country, "")
+            parts = tag.split("-")
+            if len(parts) <= 2:
+                locale = uno.createUnoStruct("com.sun.star.lang.Locale", parts[0], "".join(parts[1:]), "")
+            else:  # a script or variant: LibreOffice's form for a whole BCP 47 tag
+                locale = uno.createUnoStruct("com.sun.star.lang.Locale", "qlt", "", tag)
             self.FSeparator = locale_data.getLocaleItem(locale).decimalSeparator
         return self.FSeparator
 
