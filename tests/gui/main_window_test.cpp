@@ -332,49 +332,58 @@ void CALLBACK ChoosePasteFromMenu(HWND, UINT, UINT_PTR timer, DWORD) {
 
 // Each way a user or another program pastes into the field.
 struct TPasteWay {
+  const char* Id;  // a test's name
   const char* Name;
   void (*Paste)();
 };
+// The name in CTest's and GoogleTest's lists, not the struct's bytes.
+void PrintTo(const TPasteWay& way, std::ostream* out) { *out << way.Id; }
 const TPasteWay kPasteWays[] = {
-    {"Ctrl+V", [] { PressChord({VK_CONTROL, 'V'}); }},
+    {"CtrlV", "Ctrl+V", [] { PressChord({VK_CONTROL, 'V'}); }},
     // The control pastes these by itself, without WM_PASTE
-    {"Shift+Insert", [] { PressChord({VK_SHIFT, VK_INSERT}); }},
-    {"Ctrl+Shift+Insert", [] { PressChord({VK_CONTROL, VK_SHIFT, VK_INSERT}); }},
-    {"the field's menu",
+    {"ShiftInsert", "Shift+Insert", [] { PressChord({VK_SHIFT, VK_INSERT}); }},
+    {"CtrlShiftInsert", "Ctrl+Shift+Insert", [] { PressChord({VK_CONTROL, VK_SHIFT, VK_INSERT}); }},
+    {"Menu", "the field's menu",
      [] {
        const UINT_PTR timer = SetTimer(nullptr, 0, 50, ChoosePasteFromMenu);
        ClickAt(Form1->Edit1->ClientToScreen({20, 10}), true);
        PumpMessages();
        KillTimer(nullptr, timer);
      }},
-    {"WM_PASTE from another program", [] { SendMessageW(Form1->Edit1->Handle(), WM_PASTE, 0, 0); }},
+    {"WmPaste", "WM_PASTE from another program", [] { SendMessageW(Form1->Edit1->Handle(), WM_PASTE, 0, 0); }},
 };
 
-TEST_F(MainWindow, PasteOfSeveralLinesIsRefusedWhole) {
+// A way of pasting a test, each run in a process of its own: all of them
+// in one ran close to the watchdog on a loaded machine.
+class MainWindowPaste : public MainWindow, public testing::WithParamInterface<TPasteWay> {};
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, MainWindowPaste, testing::ValuesIn(kPasteWays),
+                         [](const testing::TestParamInfo<TPasteWay>& info) { return std::string(info.param.Id); });
+
+TEST_P(MainWindowPaste, SeveralLinesAreRefusedWhole) {
   const std::string previous = Cp1250("poprzedni wynik");
-  for (const TPasteWay& way : kPasteWays) {
-    for (const TPasteCase& c : kPastes) {
-      SCOPED_TRACE(std::string(c.Name) + " by " + way.Name);
-      Form1->Edit1->SetFocus();
-      Form1->Edit1->SetText("");
-      Form1->Edit2->SetText(previous);
-      SetClipboardUnicode(c.Pasted);
-      PumpMessages();
-      way.Paste();
-      PumpMessages();
-      TMessageBoxCatcher boxes;
-      PressKey(VK_TAB);
-      PumpMessages();
-      EXPECT_EQ(Utf8(Form1->Edit1->Text()), c.AmountAfter);
-      if (c.ResultAfter) {
-        EXPECT_TRUE(boxes.Boxes().empty()) << "box: " << boxes.Boxes()[0].Text;
-        EXPECT_EQ(Utf8(Form1->Edit2->Text()), c.ResultAfter);
-      } else {
-        ASSERT_EQ(boxes.Boxes().size(), 1u);
-        EXPECT_EQ(boxes.Boxes()[0].Text, kInvalid);
-        EXPECT_EQ(Form1->Edit2->Text(), previous);
-        EXPECT_EQ(Focus(), Form1->Edit1->Handle());
-      }
+  const TPasteWay& way = GetParam();
+  for (const TPasteCase& c : kPastes) {
+    SCOPED_TRACE(std::string(c.Name) + " by " + way.Name);
+    Form1->Edit1->SetFocus();
+    Form1->Edit1->SetText("");
+    Form1->Edit2->SetText(previous);
+    SetClipboardUnicode(c.Pasted);
+    PumpMessages();
+    way.Paste();
+    PumpMessages();
+    TMessageBoxCatcher boxes;
+    PressKey(VK_TAB);
+    PumpMessages();
+    EXPECT_EQ(Utf8(Form1->Edit1->Text()), c.AmountAfter);
+    if (c.ResultAfter) {
+      EXPECT_TRUE(boxes.Boxes().empty()) << "box: " << boxes.Boxes()[0].Text;
+      EXPECT_EQ(Utf8(Form1->Edit2->Text()), c.ResultAfter);
+    } else {
+      ASSERT_EQ(boxes.Boxes().size(), 1u);
+      EXPECT_EQ(boxes.Boxes()[0].Text, kInvalid);
+      EXPECT_EQ(Form1->Edit2->Text(), previous);
+      EXPECT_EQ(Focus(), Form1->Edit1->Handle());
     }
   }
 }
