@@ -16,17 +16,14 @@ Debian's python3 (its uno module); the .oxt is built by the native tree.
 
 import os
 import random
-import signal
 import statistics
-import subprocess
 import sys
 import tempfile
 import time
 
-import uno
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "sheets"))
-from calc_test import Connect, Property, TApprover, WriteProfile, kSessions  # noqa: E402
+from calc_test import NewSheetDocument, OfficeWithExtension, kSessions  # noqa: E402
 
 ROWS = int(sys.argv[2]) if len(sys.argv) > 2 else 10000
 ROUNDS = int(os.environ.get("ROUNDS", "7"))
@@ -45,41 +42,26 @@ def Amounts():
 def main():
     oxt = os.path.abspath(sys.argv[1])
     english = [session for session in kSessions if session.Ui == "en-US"][0]
-    with tempfile.TemporaryDirectory(prefix="numvox-bench-") as work:
-        profile = os.path.join(work, "profile")
-        WriteProfile(profile, english)
-        pipe = "numvox-bench-%d" % os.getpid()
-        office = subprocess.Popen(
-            ["soffice", "--headless", "--invisible", "--norestore", "--nologo", "--nodefault", "--nolockcheck",
-             "-env:UserInstallation=" + uno.systemPathToFileUrl(profile), "--accept=pipe,name=%s;urp;" % pipe],
-            stdin=subprocess.DEVNULL, start_new_session=True)
-        try:
-            context = Connect(pipe, office, 90)
-            manager = context.getValueByName("/singletons/com.sun.star.deployment.ExtensionManager")
-            manager.addExtension(uno.systemPathToFileUrl(oxt), (), "user", None, TApprover())
-            desktop = context.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", context)
-            document = desktop.loadComponentFromURL("private:factory/scalc", "_blank", 0,
-                                                    (Property("Hidden", True),))
-            document.enableAutomaticCalculation(False)
-            sheet = document.Sheets.getByIndex(0)
-            sheet.getCellRangeByPosition(0, 0, 0, ROWS - 1).setDataArray(tuple((a,) for a in Amounts()))
-            formulas = {"SLOWNIE": '=SLOWNIE(A{0})', "NatNum12": '=TEXT(A{0};"[$-415][NatNum12 cardinal]0")'}
-            column = sheet.getCellRangeByPosition(1, 0, 1, ROWS - 1)
-            times = {name: [] for name in formulas}
-            for _ in range(ROUNDS):
-                for name, formula in formulas.items():
-                    column.setFormulaArray(tuple((formula.format(row),) for row in range(1, ROWS + 1)))
-                    started = time.perf_counter()
-                    document.calculateAll()
-                    times[name].append(time.perf_counter() - started)
-                    sample = sheet.getCellByPosition(1, 0)
-                    if sample.getError():
-                        raise RuntimeError("%s gives error %d" % (name, sample.getError()))
-                    print("%-10s %.3f s  (B1: %s)" % (name, times[name][-1], sample.getString()), flush=True)
-            document.close(True)
-        finally:
-            os.killpg(office.pid, signal.SIGKILL)
-            office.wait()
+    with tempfile.TemporaryDirectory(prefix="numvox-bench-") as work, \
+            OfficeWithExtension("soffice", os.path.join(work, "profile"), english, oxt) as (_, desktop, _):
+        document = NewSheetDocument(desktop)
+        document.enableAutomaticCalculation(False)
+        sheet = document.Sheets.getByIndex(0)
+        sheet.getCellRangeByPosition(0, 0, 0, ROWS - 1).setDataArray(tuple((a,) for a in Amounts()))
+        formulas = {"SLOWNIE": '=SLOWNIE(A{0})', "NatNum12": '=TEXT(A{0};"[$-415][NatNum12 cardinal]0")'}
+        column = sheet.getCellRangeByPosition(1, 0, 1, ROWS - 1)
+        times = {name: [] for name in formulas}
+        for _ in range(ROUNDS):
+            for name, formula in formulas.items():
+                column.setFormulaArray(tuple((formula.format(row),) for row in range(1, ROWS + 1)))
+                started = time.perf_counter()
+                document.calculateAll()
+                times[name].append(time.perf_counter() - started)
+                sample = sheet.getCellByPosition(1, 0)
+                if sample.getError():
+                    raise RuntimeError("%s gives error %d" % (name, sample.getError()))
+                print("%-10s %.3f s  (B1: %s)" % (name, times[name][-1], sample.getString()), flush=True)
+        document.close(True)
     medians = {name: statistics.median(values) for name, values in times.items()}
     for name, values in times.items():
         print("%-10s median %.3f s, fastest %.3f s: %.1f µs a cell"

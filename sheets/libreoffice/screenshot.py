@@ -9,7 +9,6 @@ the test does; Calc exports the sheet as PDF, and Ghostscript draws its first pa
 """
 
 import os
-import signal
 import subprocess
 import sys
 import tempfile
@@ -17,7 +16,7 @@ import tempfile
 import uno
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "sheets"))
-from calc_test import Connect, Property, TApprover, WriteProfile, kSessions  # noqa: E402
+from calc_test import NewSheetDocument, OfficeWithExtension, Property, kSessions  # noqa: E402
 
 kRows = [  # amount, currency, choices
     (123.45, "", ""),
@@ -35,19 +34,8 @@ def main():
     oxt, png = (os.path.abspath(path) for path in sys.argv[1:3])
     polish = [session for session in kSessions if session.Ui == "pl"][0]
     with tempfile.TemporaryDirectory(prefix="numvox-screenshot-") as work:
-        WriteProfile(os.path.join(work, "profile"), polish)
-        pipe = "numvox-screenshot-%d" % os.getpid()
-        office = subprocess.Popen(
-            ["soffice", "--headless", "--invisible", "--norestore", "--nologo", "--nodefault", "--nolockcheck",
-             "-env:UserInstallation=" + uno.systemPathToFileUrl(os.path.join(work, "profile")),
-             "--accept=pipe,name=%s;urp;" % pipe], stdin=subprocess.DEVNULL, start_new_session=True)
-        try:
-            context = Connect(pipe, office, 90)
-            manager = context.getValueByName("/singletons/com.sun.star.deployment.ExtensionManager")
-            manager.addExtension(uno.systemPathToFileUrl(oxt), (), "user", None, TApprover())
-            desktop = context.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", context)
-            document = desktop.loadComponentFromURL("private:factory/scalc", "_blank", 0,
-                                                    (Property("Hidden", True),))
+        with OfficeWithExtension("soffice", os.path.join(work, "profile"), polish, oxt) as (_, desktop, _):
+            document = NewSheetDocument(desktop)
             sheet = document.Sheets.getByIndex(0)
             headings = ("Kwota", "Waluta", "Wybory", "Słownie", "Formuła", "Komunikat")
             for column, heading in enumerate(headings):
@@ -83,9 +71,6 @@ def main():
             pdf = os.path.join(work, "sheet.pdf")
             document.storeToURL(uno.systemPathToFileUrl(pdf), (Property("FilterName", "calc_pdf_Export"),))
             document.close(True)
-        finally:
-            os.killpg(office.pid, signal.SIGKILL)
-            office.wait()
         # The first page, cut to what it shows.
         subprocess.run(["gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=png16m", "-r150", "-dFirstPage=1",
                         "-dLastPage=1", "-dTextAlphaBits=4", "-dGraphicsAlphaBits=4", "-sOutputFile=" + png, pdf],

@@ -12,6 +12,7 @@ float. soffice is killed at the end however the test ends.
 """
 
 import argparse
+import contextlib
 import os
 import shutil
 import signal
@@ -233,15 +234,16 @@ def CheckSheetRules(document, sheet, checker):
                    "=ORG.NUMVOX.SHEETS.NUMVOX.SLOWNIE(A1)")
 
 
-def RunSession(arguments, session, cases, checker):
-    """Installs the extension into a fresh private profile of a LibreOffice of
-    the session's language and checks its sheet; soffice is killed however it ends."""
-    profile = os.path.abspath(os.path.join(arguments.work, "profile-" + session.Ui))
+@contextlib.contextmanager
+def OfficeWithExtension(soffice, profile, session, oxt):
+    """A headless LibreOffice of the session's language on a fresh private
+    profile, with the extension installed: (its context, its desktop, the
+    extension). soffice is killed however the block ends."""
     shutil.rmtree(profile, ignore_errors=True)
     WriteProfile(profile, session)
-    pipe = "numvox-calc-test-%d" % os.getpid()
+    pipe = "numvox-calc-%d" % os.getpid()
     office = subprocess.Popen(
-        [arguments.soffice, "--headless", "--invisible", "--norestore", "--nologo", "--nodefault", "--nolockcheck",
+        [soffice, "--headless", "--invisible", "--norestore", "--nologo", "--nodefault", "--nolockcheck",
          "-env:UserInstallation=" + uno.systemPathToFileUrl(profile), "--accept=pipe,name=%s;urp;" % pipe],
         stdin=subprocess.DEVNULL, start_new_session=True)
     try:
@@ -249,27 +251,38 @@ def RunSession(arguments, session, cases, checker):
         # unopkg refuses a user profile to root, where CI runs; the office's own
         # extension manager installs into the private profile for any user.
         manager = context.getValueByName("/singletons/com.sun.star.deployment.ExtensionManager")
-        extension = manager.addExtension(uno.systemPathToFileUrl(os.path.abspath(arguments.oxt)), (), "user",
-                                         None, TApprover())
-        checker.Expect("the extension's identifier", extension.getIdentifier().Value, "org.numvox.sheets")
+        extension = manager.addExtension(uno.systemPathToFileUrl(os.path.abspath(oxt)), (), "user", None, TApprover())
         desktop = context.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", context)
-        document = desktop.loadComponentFromURL("private:factory/scalc", "_blank", 0, (Property("Hidden", True),))
+        yield context, desktop, extension
+        try:
+            desktop.terminate()
+        except Exception:
+            pass  # the bridge goes down with the office
+        office.wait(30)
+    finally:
+        if office.poll() is None:
+            os.killpg(office.pid, signal.SIGKILL)
+            office.wait()
+
+
+def NewSheetDocument(desktop):
+    return desktop.loadComponentFromURL("private:factory/scalc", "_blank", 0, (Property("Hidden", True),))
+
+
+def RunSession(arguments, session, cases, checker):
+    """Installs the extension into a fresh private profile of a LibreOffice of
+    the session's language and checks its sheet; soffice is killed however it ends."""
+    profile = os.path.abspath(os.path.join(arguments.work, "profile-" + session.Ui))
+    with OfficeWithExtension(arguments.soffice, profile, session, arguments.oxt) as (_, desktop, extension):
+        checker.Expect("the extension's identifier", extension.getIdentifier().Value, "org.numvox.sheets")
+        document = NewSheetDocument(desktop)
         sheet = document.Sheets.getByIndex(0)
         document.enableAutomaticCalculation(False)  # calculateAll() once the sheet is written
         count = CheckTable(document, sheet, cases, session, checker)
         if session.Ui == "pl":
             CheckSheetRules(document, sheet, checker)
         document.close(True)
-        try:
-            desktop.terminate()
-        except Exception:
-            pass  # the bridge goes down with the office
-        office.wait(30)
         return count
-    finally:
-        if office.poll() is None:
-            os.killpg(office.pid, signal.SIGKILL)
-            office.wait()
 
 
 def Timed(function, *arguments):
