@@ -30,6 +30,35 @@ inline constexpr char32_t kHighHalf[128] = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,  // 0xF8
 };
 
+// The Polish letters, small and capital, and the ASCII letter each becomes
+// where a text may hold no other ("ą" -> "a", "Ł" -> "L").
+struct TPolishLetter {
+  char Small, Capital, Ascii;
+};
+inline constexpr TPolishLetter kPolishLetters[] = {
+    {'\xB9', '\xA5', 'a'}, {'\xE6', '\xC6', 'c'}, {'\xEA', '\xCA', 'e'}, {'\xB3', '\xA3', 'l'}, {'\xF1', '\xD1', 'n'},
+    {'\xF3', '\xD3', 'o'}, {'\x9C', '\x8C', 's'}, {'\x9F', '\x8F', 'z'}, {'\xBF', '\xAF', 'z'},
+};
+
+// A byte with every Polish letter in it made ASCII, the small ones small:
+//   AsciiLetter('\xB3') == 'l'    AsciiLetter('\xA3') == 'L'    AsciiLetter('x') == 'x'
+constexpr char AsciiLetter(char c) {
+  for (const TPolishLetter& letter : kPolishLetters) {
+    if (c == letter.Small) return letter.Ascii;
+    if (c == letter.Capital) return static_cast<char>(letter.Ascii - 'a' + 'A');
+  }
+  return c;
+}
+
+// The capital of a small ASCII or Polish letter, any other byte as it is:
+//   CapitalLetter('s') == 'S'    CapitalLetter('\x9C') == '\x8C' (ś -> Ś)
+constexpr char CapitalLetter(char c) {
+  if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
+  for (const TPolishLetter& letter : kPolishLetters)
+    if (c == letter.Small) return letter.Capital;
+  return c;
+}
+
 // A short text converted from a UTF-8 literal at compile time.
 template <std::size_t Capacity>
 class TLiteral {

@@ -286,13 +286,27 @@ bool NormalisePlainAmount(std::string_view text, char separator, TNormalisedAmou
   return true;
 }
 
-bool IsWithinWordRange(const TNormalisedAmount& amount) {
-  const std::string_view text = amount.NormalisedText;
-  const std::size_t count = static_cast<std::size_t>(amount.IntegerDigitCount);
-  if (count < 1 || count > 12 || text.size() != count + 3) return false;
+namespace {
+
+// Whether text is digits, the separator and two digits, with count integer
+// digits from 1 to 12 after a prefix of prefix characters.
+bool IsWordableText(std::string_view text, std::size_t prefix, std::size_t count) {
+  if (count < 1 || count > 12 || text.size() != prefix + count + 3) return false;
   // A minus sign, or the exponent form from 1e18 ("1E19" has a digit count of 1).
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (i != count && !IsDigit(text[i])) return false;
+  for (std::size_t i = prefix; i < text.size(); ++i) {
+    if (i != prefix + count && !IsDigit(text[i])) return false;
   }
-  return !IsDigit(text[count]) && text[count] != 'E';
+  return !IsDigit(text[prefix + count]) && text[prefix + count] != 'E';
+}
+
+}  // namespace
+
+bool IsWithinWordRange(const TNormalisedAmount& amount) {
+  return IsWordableText(amount.NormalisedText, 0, static_cast<std::size_t>(amount.IntegerDigitCount));
+}
+
+bool IsWithinSignedWordRange(const TNormalisedAmount& amount) {
+  const std::string_view text = amount.NormalisedText;
+  return !text.empty() && text[0] == '-' &&
+         IsWordableText(text, 1, static_cast<std::size_t>(amount.IntegerDigitCount) - 1);
 }

@@ -70,3 +70,7 @@ bool NormalisePlainAmount(std::string_view text, char separator, TNormalisedAmou
 // Whether the four word groups can spell the amount out in full: not negative
 // and below 10^12. Anything else would come out as the words of another amount.
 bool IsWithinWordRange(const TNormalisedAmount& amount);
+
+// The same for an amount with a minus sign: negative and above -10^12, the
+// range the sign "minus" spells out.
+bool IsWithinSignedWordRange(const TNormalisedAmount& amount);

@@ -27,30 +27,66 @@ void PutSubunitTail(TPieceSink& sink, const TNormalisedAmount& amount) {
   sink.Put(kSubunitTails[SubunitNumber(amount)]);
 }
 
+// The tables of a wording in Polish letters, or in ASCII ones.
+template <bool Ascii>
+struct TLetterTables {
+  static const THigherGroupWords& Groups(const TWordingStyleEntry& style) { return style.Groups; }
+  static const TGroupWords& UnitGroup(const TWordingStyleEntry& style, std::size_t c) { return style.UnitGroups[c]; }
+  static constexpr const THundredsSlots& kHundreds = kHundredsSlots;
+  static constexpr const auto& kSubunits = kSubunitWords;
+};
+
+template <>
+struct TLetterTables<true> {
+  static const THigherGroupWords& Groups(const TWordingStyleEntry& style) { return style.AsciiGroups; }
+  static const TGroupWords& UnitGroup(const TWordingStyleEntry& style, std::size_t c) {
+    return style.AsciiUnitGroups[c];
+  }
+  static constexpr const THundredsSlots& kHundreds = kAsciiHundredsSlots;
+  static constexpr const auto& kSubunits = kAsciiSubunitWords;
+};
+
 // Writes the words of the integer part, highest group first, then the
 // subunits: as the tail "NN/100", or in words agreeing with their number.
 // Into a TByteSink or a TPieceSink, which it returns; for an amount that
-// IsWithinWordRange accepts and options that ChoicesUsable accepts.
-template <class Sink>
+// IsWithinWordRange accepts and options that ChoicesUsable accepts. Formed,
+// it writes the forms of forms.h but for the case, and takes an amount that
+// IsWithinSignedWordRange accepts too; else it reads no form, so that the
+// default wording costs what it did before there were any.
+template <bool Formed, bool Ascii, class Sink>
 Sink WriteWording(Sink sink, const TNormalisedAmount& amount, const TConversionOptions& options) {
+  using Tables = TLetterTables<Ascii>;
   const TWordingStyleEntry& style = kWordingStyles[options.Style];
-  const int f = amount.IntegerDigitCount;
+  int sign = 0;  // the minus sign's place in the digits
+  if constexpr (Formed) {
+    sign = amount.NormalisedText.View()[0] == '-';
+    if (sign) sink.Put(kMinusSlot);
+  }
+  const int f = amount.IntegerDigitCount - sign;
   const int grouped = f < kGroupedDigits ? f : kGroupedDigits;
   // Leading zeros in front, so that every group has three digits; the last
   // twelve characters then start at f. Copies of fixed size are the fast ones.
   char padded[kGroupedDigits + kMaxNormalisedLength];
   std::memset(padded, '0', kGroupedDigits);
-  std::memcpy(padded + kGroupedDigits, amount.IntegerDigits.data(), kMaxNormalisedLength);
+  std::memcpy(padded + kGroupedDigits, amount.IntegerDigits.data() + sign, kMaxNormalisedLength - (Formed ? 1 : 0));
   const char* const digits = padded + f;
   for (int magnitude = (grouped - 1) / 3; magnitude > 0; --magnitude) {
     const char* group = digits + kGroupedDigits - 3 - 3 * magnitude;
-    PutGroupWords(sink, style.Groups[magnitude - 1], static_cast<TGroupMagnitude>(magnitude), group[0] - '0',
-                  group[1] - '0', group[2] - '0', f);
+    PutGroupWords(sink, Tables::Groups(style)[magnitude - 1], static_cast<TGroupMagnitude>(magnitude),
+                  group[0] - '0', group[1] - '0', group[2] - '0', f, Tables::kHundreds);
   }
   const char* units = digits + kGroupedDigits - 3;
-  PutGroupWords(sink, style.UnitGroups[options.Currency], gmZloty, units[0] - '0', units[1] - '0', units[2] - '0', f);
+  PutGroupWords(sink, Tables::UnitGroup(style, options.Currency), gmZloty, units[0] - '0', units[1] - '0',
+                units[2] - '0', f, Tables::kHundreds);
+  if constexpr (Formed) {
+    if (options.Zero == zgOmit && SubunitNumber(amount) == 0) {
+      sink.DropLastByte();
+      return sink;
+    }
+    if (options.Join == jnI) sink.Put(kJoinSlot);
+  }
   if (options.Grosze == gfWords) {
-    sink.Put(kSubunitWords[options.Currency].Words[SubunitNumber(amount)]);
+    sink.Put(Tables::kSubunits[options.Currency].Words[SubunitNumber(amount)]);
     return sink;
   }
   PutSubunitTail(sink, amount);
@@ -59,13 +95,30 @@ Sink WriteWording(Sink sink, const TNormalisedAmount& amount, const TConversionO
 
 // The wording into its destination: bytes, or the slots' places. A program
 // that writes one of them with fixed choices (the window) gets WriteWording
-// compiled for those alone.
-void WriteWords(TWording& wording, const TNormalisedAmount& amount, const TConversionOptions& options) {
-  wording.Length = static_cast<std::size_t>(WriteWording(TByteSink{wording.Text}, amount, options).Out - wording.Text);
+// compiled for those alone. The bytes get their case here; the pieces' joiner
+// gives them theirs (the npm package's module, by CapitalLetter).
+void WriteWords(TWording& wording, const TNormalisedAmount& amount, const TConversionOptions& options,
+                bool negative) {
+  if (!negative && !HasWordForms(options)) [[likely]] {
+    wording.Length =
+        static_cast<std::size_t>(WriteWording<false, false>(TByteSink{wording.Text}, amount, options).Out - wording.Text);
+    return;
+  }
+  const TByteSink sink{wording.Text};
+  const char* end = options.Letters == ltAscii ? WriteWording<true, true>(sink, amount, options).Out
+                                               : WriteWording<true, false>(sink, amount, options).Out;
+  wording.Length = static_cast<std::size_t>(end - wording.Text);
+  if (options.Case == lcCapital) wording.Text[0] = cp1250::CapitalLetter(wording.Text[0]);
 }
 
-void WriteWords(TWordPieces& pieces, const TNormalisedAmount& amount, const TConversionOptions& options) {
-  pieces.Count = WriteWording(TPieceSink{&pieces}, amount, options).Count;
+void WriteWords(TWordPieces& pieces, const TNormalisedAmount& amount, const TConversionOptions& options,
+                bool negative) {
+  if (!negative && !HasWordForms(options)) [[likely]] {
+    pieces.Count = WriteWording<false, false>(TPieceSink{&pieces}, amount, options).Count;
+    return;
+  }
+  pieces.Count = options.Letters == ltAscii ? WriteWording<true, true>(TPieceSink{&pieces}, amount, options).Count
+                                            : WriteWording<true, false>(TPieceSink{&pieces}, amount, options).Count;
 }
 
 // Normalises a finite value into amount: coConverted where the words can
@@ -98,46 +151,20 @@ void WriteWords(TWordPieces& pieces, const TNormalisedAmount& amount, const TCon
 }
 
 // What both doors end with: the outcome of the normalisation, and the words
-// where it is coConverted.
+// where it is coConverted, or where the sign "minus" spells a negative amount.
 template <class Destination>
 [[gnu::always_inline]] inline TConversionOutcome Conclude(TConversionTo<Destination>& conversion,
                                                           const TConversionOptions& options,
                                                           TConversionOutcome normalised) {
   assert(ChoicesUsable(options));
-  if (normalised == TConversionOutcome::coConverted) WriteWords(conversion.Wording, conversion.Amount, options);
+  if (normalised == TConversionOutcome::coConverted) {
+    WriteWords(conversion.Wording, conversion.Amount, options, false);
+  } else if (normalised == TConversionOutcome::coOutOfRange && options.Sign == snMinus &&
+             IsWithinSignedWordRange(conversion.Amount)) {
+    WriteWords(conversion.Wording, conversion.Amount, options, true);
+    normalised = TConversionOutcome::coConverted;
+  }
   return conversion.Outcome = normalised;
-}
-
-template <class Row, std::size_t Count>
-const Row* RowAt(const Row (&table)[Count], std::size_t index) {
-  return index < Count ? &table[index] : nullptr;
-}
-
-template <class Row, std::size_t Count>
-bool FindRow(const Row (&table)[Count], std::string_view name, std::size_t& index) {
-  for (std::size_t i = 0; i < Count; ++i) {
-    if (name == table[i].Name) {
-      index = i;
-      return true;
-    }
-  }
-  return false;
-}
-
-// The row's Name and Summary, whatever the kind.
-struct TChoiceRow {
-  const char* Name = nullptr;
-  const char* Summary = nullptr;
-};
-
-TChoiceRow Choice(TChoiceKind kind, std::size_t index) {
-  auto row = [](const auto* found) { return found ? TChoiceRow{found->Name, found->Summary} : TChoiceRow{}; };
-  switch (kind) {
-    case ckStyle: return row(RowAt(kWordingStyles, index));
-    case ckGrosze: return row(RowAt(kGroszeForms, index));
-    case ckCurrency: return row(RowAt(kCurrencies, index));
-  }
-  return {};
 }
 
 }  // namespace
@@ -157,65 +184,3 @@ template TConversionOutcome ConvertAmount(const char*, const char*, TConversionT
 template TConversionOutcome ConvertAmount(const char*, const char*, TConversionTo<TWordPieces>&, TConversionOptions);
 template TConversionOutcome ConvertValue(double, TConversionTo<TWording>&, TConversionOptions);
 template TConversionOutcome ConvertValue(double, TConversionTo<TWordPieces>&, TConversionOptions);
-
-std::string OptionsProblem(const TConversionOptions& options) {
-  if (!IsSeparator(options.Separator))
-    return "the separator must be one printable ASCII character other than a digit, sign, E or e";
-  if (ChoicesUsable(options)) return {};
-  if (options.Style >= std::size(kWordingStyles) || options.Grosze >= std::size(kGroszeForms) ||
-      options.Currency >= std::size(kCurrencies))
-    return "no such choice";
-  const TWordingStyleEntry& style = kWordingStyles[options.Style];
-  std::string written;
-  for (std::size_t c = 0; c < style.UnitGroups.size(); ++c)
-    written += (c == 0 ? "" : ", ") + std::string(kCurrencies[c].Name);
-  return std::string("the ") + style.Name + " style writes " + written + " only, not " +
-         kCurrencies[options.Currency].Name;
-}
-
-const char* ChoiceName(TChoiceKind kind, std::size_t index) { return Choice(kind, index).Name; }
-
-const char* ChoiceSummary(TChoiceKind kind, std::size_t index) { return Choice(kind, index).Summary; }
-
-bool FindChoice(TChoiceKind kind, std::string_view name, std::size_t& index) {
-  switch (kind) {
-    case ckStyle: return FindRow(kWordingStyles, name, index);
-    case ckGrosze: return FindRow(kGroszeForms, name, index);
-    case ckCurrency: return FindRow(kCurrencies, name, index);
-  }
-  return false;
-}
-
-bool ChooseByName(TConversionOptions& options, TChoiceKind kind, std::string_view name) {
-  std::size_t index = 0;
-  if (!FindChoice(kind, name, index)) return false;
-  switch (kind) {
-    case ckStyle: options.Style = static_cast<TWordingStyle>(index); break;
-    case ckGrosze: options.Grosze = static_cast<TGroszeForm>(index); break;
-    case ckCurrency: options.Currency = static_cast<TCurrencyIndex>(index); break;
-  }
-  return true;
-}
-
-const char* ChoiceKindName(std::size_t kind) { return kind < std::size(kChoiceKindNames) ? kChoiceKindNames[kind] : nullptr; }
-
-bool ChooseByText(TConversionOptions& options, std::string_view text) {
-  TConversionOptions chosen = options;
-  bool named[std::size(kChoiceKindNames)] = {};
-  constexpr std::string_view kBetween = " ;";
-  for (std::size_t start = text.find_first_not_of(kBetween); start != std::string_view::npos;
-       start = text.find_first_not_of(kBetween, start)) {
-    const std::size_t end = std::min(text.find_first_of(kBetween, start), text.size());
-    const std::string_view pair = text.substr(start, end - start);
-    start = end;
-    const std::size_t equals = pair.find('=');
-    if (equals == std::string_view::npos) return false;
-    std::size_t kind = 0;
-    while (kind < std::size(kChoiceKindNames) && pair.substr(0, equals) != kChoiceKindNames[kind]) ++kind;
-    if (kind == std::size(kChoiceKindNames) || named[kind]) return false;
-    named[kind] = true;
-    if (!ChooseByName(chosen, static_cast<TChoiceKind>(kind), pair.substr(equals + 1))) return false;
-  }
-  options = chosen;
-  return true;
-}

@@ -11,20 +11,13 @@
 
 #include "base/fixed_text.h"
 #include "verbalise/amount.h"
-#include "verbalise/currencies.h"
+#include "verbalise/choices.h"
 #include "verbalise/wording.h"
-
-struct TConversionOptions {
-  char Separator = '.';                // reads the amount and writes the normalised text
-  TWordingStyle Style = wsStandard;    // an index into kWordingStyles
-  TGroszeForm Grosze = gfDigits;       // an index into kGroszeForms
-  TCurrencyIndex Currency = cuPLN;     // an index into kCurrencies
-};
 
 enum class TConversionOutcome {
   coConverted,   // the words are there
   coInvalid,     // no number
-  coOutOfRange,  // negative, or 10^12 and more: normalised, but no words
+  coOutOfRange,  // negative (unless the sign is "minus"), or 10^12 and more: normalised, but no words
 };
 
 // A conversion's outcome and amount, with its words where Destination holds
@@ -74,73 +67,26 @@ TConversionOutcome ConvertAmount(const char* first, const char* last, TConversio
 template <class Destination>
 TConversionOutcome ConvertValue(double value, TConversionTo<Destination>& conversion, TConversionOptions options = {});
 
-// Whether the options' choices can be used, whatever the separator: each
-// index names a row, and the style writes the currency.
-constexpr bool ChoicesUsable(const TConversionOptions& options) {
-  return options.Style < std::size(kWordingStyles) && options.Grosze < std::size(kGroszeForms) &&
-         options.Currency < std::size(kCurrencies) &&
-         StyleWritesCurrency(kWordingStyles[options.Style], options.Currency);
-}
-
-// Whether the options can be used: their choices, and the separator passes
-// IsSeparator.
-constexpr bool IsUsable(const TConversionOptions& options) {
-  return IsSeparator(options.Separator) && ChoicesUsable(options);
-}
-
-// Why not, in English for a usage message; empty when they can:
-//   separator 'e' -> "the separator must be one printable ASCII character other than a digit, sign, E or e"
-//   classic, EUR  -> "the classic style writes PLN only, not EUR"
-std::string OptionsProblem(const TConversionOptions& options);
-
-// The closed sets of choices, each a table whose rows have a Name and a
-// Summary: kWordingStyles, kGroszeForms, kCurrencies. Help texts, option
-// parsing and the bindings' names all come from here.
-enum TChoiceKind { ckStyle, ckGrosze, ckCurrency };
-
-// The name and the summary of the index-th row, or null past the last.
-const char* ChoiceName(TChoiceKind kind, std::size_t index);
-const char* ChoiceSummary(TChoiceKind kind, std::size_t index);
-// The index of the row named exactly name (case matters), or false.
-bool FindChoice(TChoiceKind kind, std::string_view name, std::size_t& index);
-// The row named name into the options' field of its kind, or false with the
-// options left as they were:
-//   ckStyle, "standard" -> true, options.Style == wsStandard
-//   ckStyle, "Standard" -> false
-bool ChooseByName(TConversionOptions& options, TChoiceKind kind, std::string_view name);
-
-// The kinds by their names, as a text of choices names them; the index is
-// the TChoiceKind.
-inline constexpr const char* kChoiceKindNames[] = {"style", "grosze", "currency"};
-static_assert(std::size(kChoiceKindNames) == ckCurrency + 1);
-
-// The name of the index-th kind, or null past the last.
-const char* ChoiceKindName(std::size_t kind);
-
-// Every choice a text names, as pairs kind=name separated by blanks or
-// semicolons, into the options; false, with the options left as they were,
-// for an unknown kind or name, a kind named twice or a pair without "=".
-// Kinds not named keep what the options had:
-//   "style=classic grosze=words" -> true, classic, words
-//   "currency=EUR;style=standard", "" -> true
-//   "style=classic style=standard", "colour=red", "style", "style=" -> false
-bool ChooseByText(TConversionOptions& options, std::string_view text);
-
 // The messages of refused amounts, ASCII, by outcome; ',' stands for the
-// separator.
+// separator. With the sign "minus" the range is the one below.
 inline constexpr std::string_view kRefusalMessages[] = {
     "",
     "Nieprawidlowa liczba",
     "Kwota spoza zakresu 0,00 - 999999999999,99",
 };
-inline constexpr std::size_t kMaxRefusalMessageLength = 48;
+inline constexpr std::string_view kSignedRangeMessage = "Kwota spoza zakresu -999999999999,99 - 999999999999,99";
+inline constexpr std::size_t kMaxRefusalMessageLength = 56;
 
-// The message of a refused amount in the given separator:
-//   coInvalid, ','    -> "Nieprawidlowa liczba"
-//   coOutOfRange, '.' -> "Kwota spoza zakresu 0.00 - 999999999999.99"
-//   coConverted       -> ""
-constexpr TFixedText<kMaxRefusalMessageLength> RefusalMessage(TConversionOutcome outcome, char separator) {
-  const std::string_view pattern = kRefusalMessages[static_cast<std::size_t>(outcome)];
+// The message of a refused amount in the given separator and sign:
+//   coInvalid, ','           -> "Nieprawidlowa liczba"
+//   coOutOfRange, '.'        -> "Kwota spoza zakresu 0.00 - 999999999999.99"
+//   coOutOfRange, ',', minus -> "Kwota spoza zakresu -999999999999,99 - 999999999999,99"
+//   coConverted              -> ""
+constexpr TFixedText<kMaxRefusalMessageLength> RefusalMessage(TConversionOutcome outcome, char separator,
+                                                              TSign sign = snRefuse) {
+  const std::string_view pattern = outcome == TConversionOutcome::coOutOfRange && sign == snMinus
+                                       ? kSignedRangeMessage
+                                       : kRefusalMessages[static_cast<std::size_t>(outcome)];
   char text[kMaxRefusalMessageLength] = {};
   for (std::size_t i = 0; i < pattern.size(); ++i) text[i] = pattern[i] == ',' ? separator : pattern[i];
   return TFixedText<kMaxRefusalMessageLength>(std::string_view(text, pattern.size()));

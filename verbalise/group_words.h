@@ -26,8 +26,9 @@ using TGroupSlot = TWordSlot<48>;
 using THundredsSlot = TWordSlot<16>;
 
 // The hundreds word comes first and is the same in every style and group.
-inline constexpr auto kHundredsSlots = [] {
-  std::array<THundredsSlot, 10> slots{};
+using THundredsSlots = std::array<THundredsSlot, 10>;
+inline constexpr THundredsSlots kHundredsSlots = [] {
+  THundredsSlots slots{};
   for (int h = 0; h < 10; ++h) slots[h].Append(numerals::kHundreds[h].View());
   return slots;
 }();
@@ -111,15 +112,16 @@ consteval THigherGroupWords BuildHigherGroupWords(TGroupRule rule, const TNoun& 
 //   gmZloty 0 0 1, 1 digit     "jeden z\xB3oty "     "jedna korona "
 //   gmZloty 0 0 1, 4 digits    "jeden z\xB3otych "   "jeden koron "
 //   gmZloty 0 2 2              "dwadzie\x9C" "cia dwa z\xB3ote "   "dwadzie\x9C" "cia dwie korony "
+// The hundreds words are kHundredsSlots unless given (in ASCII letters).
 template <class Sink>
 inline void PutGroupWords(Sink& sink, const TGroupWords& words, TGroupMagnitude magnitude, int hundreds, int tens,
-                          int units, int integerDigitCount) {
+                          int units, int integerDigitCount, const THundredsSlots& hundredsWords = kHundredsSlots) {
   const int tu = tens * 10 + units;
   if (hundreds == 0 && tu < 2) {
     const bool highest = integerDigitCount <= 3 * magnitude + 3;
     sink.Put(words.Leading[highest][units]);
     return;
   }
-  sink.Put(kHundredsSlots[static_cast<std::size_t>(hundreds)]);
+  sink.Put(hundredsWords[static_cast<std::size_t>(hundreds)]);
   sink.Put(words.Tail[tu]);
 }

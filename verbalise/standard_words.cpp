@@ -57,21 +57,27 @@ consteval TSubunitWords BuildSubunitWords(const TNoun& subunit) {
   return words;
 }
 
-}  // namespace
-
-constinit const THigherGroupWords kStandardGroupWords =
-    BuildHigherGroupWords(StandardGroupRule, kCurrencies[cuPLN].Unit);
+constexpr THigherGroupWords kGroups = BuildHigherGroupWords(StandardGroupRule, kCurrencies[cuPLN].Unit);
 
 // The unit group in every currency, a table each, built from its row.
-constinit const std::array<TGroupWords, std::size(kCurrencies)> kStandardUnitGroupWords = []() consteval {
+constexpr std::array<TGroupWords, std::size(kCurrencies)> kUnitGroups = []() consteval {
   std::array<TGroupWords, std::size(kCurrencies)> words{};
   for (std::size_t c = 0; c < words.size(); ++c)
     words[c] = BuildGroupWords(StandardGroupRule, gmZloty, kCurrencies[c].Unit);
   return words;
 }();
 
-constinit const std::array<TSubunitWords, std::size(kCurrencies)> kSubunitWords = []() consteval {
+constexpr std::array<TSubunitWords, std::size(kCurrencies)> kSubunits = []() consteval {
   std::array<TSubunitWords, std::size(kCurrencies)> words{};
   for (std::size_t c = 0; c < words.size(); ++c) words[c] = BuildSubunitWords(kCurrencies[c].Subunit);
   return words;
 }();
+
+}  // namespace
+
+constinit const THigherGroupWords kStandardGroupWords = kGroups;
+constinit const THigherGroupWords kStandardAsciiGroupWords = AsciiTwin(kGroups);
+constinit const std::array<TGroupWords, std::size(kCurrencies)> kStandardUnitGroupWords = kUnitGroups;
+constinit const std::array<TGroupWords, std::size(kCurrencies)> kStandardAsciiUnitGroupWords = AsciiTwin(kUnitGroups);
+constinit const std::array<TSubunitWords, std::size(kCurrencies)> kSubunitWords = kSubunits;
+constinit const std::array<TSubunitWords, std::size(kCurrencies)> kAsciiSubunitWords = AsciiTwin(kSubunits);

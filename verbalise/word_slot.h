@@ -33,13 +33,16 @@ struct TByteSink {
 
   template <std::size_t Size>
   void Put(const TWordSlot<Size>& slot) { Out = PutWords(Out, slot); }
+  // Takes back the last byte written, a slot's closing space.
+  void DropLastByte() { --Out; }
 };
 
 // Or the slots' places: a slot's address names its words for as long as the
 // program runs, so that a front end can keep a text of its own for each and
-// join those in place of decoding bytes (the npm package's loader does).
+// join those in place of decoding bytes (the npm package's loader does). A
+// piece may be shorter than its slot's words by their closing space.
 struct TWordPieces {
-  static constexpr std::size_t kMaxCount = 9;  // four groups of two slots, then the subunits
+  static constexpr std::size_t kMaxCount = 11;  // "minus", four groups of two slots, "i", the subunits
   const char* Starts[kMaxCount];
   unsigned char Lengths[kMaxCount];
   std::size_t Count = 0;
@@ -58,4 +61,6 @@ struct TPieceSink {
     Pieces->Starts[Count] = slot.Text;
     Pieces->Lengths[Count++] = slot.Length;
   }
+  // The last piece ends a byte sooner: a slot's closing space is not written.
+  void DropLastByte() { --Pieces->Lengths[Count - 1]; }
 };

@@ -8,7 +8,9 @@
 #include <span>
 #include <string_view>
 
+#include "base/cp1250.h"
 #include "verbalise/currencies.h"
+#include "verbalise/forms.h"
 #include "verbalise/group_words.h"
 
 // Indexes into kWordingStyles. A style without a name here is reached by its
@@ -25,11 +27,41 @@ struct TSubunitWords {
   TGroupSlot Words[100];
 };
 
-extern const THigherGroupWords kClassicGroupWords;
-extern const TGroupWords kClassicUnitGroupWords[1];
-extern const THigherGroupWords kStandardGroupWords;
-extern const std::array<TGroupWords, std::size(kCurrencies)> kStandardUnitGroupWords;
-extern const std::array<TSubunitWords, std::size(kCurrencies)> kSubunitWords;
+// Every table in Polish letters has a twin in ASCII ones (ltAscii), built
+// from it at compile time, so that a wording without Polish letters costs
+// what one with them does.
+extern const THigherGroupWords kClassicGroupWords, kClassicAsciiGroupWords;
+extern const TGroupWords kClassicUnitGroupWords[1], kClassicAsciiUnitGroupWords[1];
+extern const THigherGroupWords kStandardGroupWords, kStandardAsciiGroupWords;
+extern const std::array<TGroupWords, std::size(kCurrencies)> kStandardUnitGroupWords, kStandardAsciiUnitGroupWords;
+extern const std::array<TSubunitWords, std::size(kCurrencies)> kSubunitWords, kAsciiSubunitWords;
+
+// The twin of a slot, or of a table of slots, in ASCII letters.
+template <std::size_t Size>
+constexpr TWordSlot<Size> AsciiTwin(TWordSlot<Size> slot) {
+  for (char& c : slot.Text) c = cp1250::AsciiLetter(c);
+  return slot;
+}
+
+constexpr TGroupWords AsciiTwin(TGroupWords words) {
+  for (TGroupSlot& slot : words.Tail) slot = AsciiTwin(slot);
+  for (auto& leading : words.Leading)
+    for (TGroupSlot& slot : leading) slot = AsciiTwin(slot);
+  return words;
+}
+
+constexpr TSubunitWords AsciiTwin(TSubunitWords words) {
+  for (TGroupSlot& slot : words.Words) slot = AsciiTwin(slot);
+  return words;
+}
+
+template <class Table, std::size_t Count>
+constexpr std::array<Table, Count> AsciiTwin(std::array<Table, Count> tables) {
+  for (Table& table : tables) table = AsciiTwin(table);
+  return tables;
+}
+
+inline constexpr THundredsSlots kAsciiHundredsSlots = AsciiTwin(kHundredsSlots);
 
 struct TWordingStyleEntry {
   const char* Name;     // as the front ends take it
@@ -38,14 +70,19 @@ struct TWordingStyleEntry {
   // The unit group in the first rows of kCurrencies, as many as the style
   // writes: the classic wording is the zloty's alone.
   std::span<const TGroupWords> UnitGroups;
+  // The same two in ASCII letters.
+  const THigherGroupWords& AsciiGroups;
+  std::span<const TGroupWords> AsciiUnitGroups;
 };
 
 // A new style is a row here (its tables declared above) and a words file of
 // its own whose rule builds them. The first row is the default of every
 // front end but the window, which asks for the classic wording by name.
 inline constexpr TWordingStyleEntry kWordingStyles[] = {
-    {"standard", "grammatical", kStandardGroupWords, kStandardUnitGroupWords},
-    {"classic", "as in the Numvox window", kClassicGroupWords, kClassicUnitGroupWords},
+    {"standard", "grammatical", kStandardGroupWords, kStandardUnitGroupWords, kStandardAsciiGroupWords,
+     kStandardAsciiUnitGroupWords},
+    {"classic", "as in the Numvox window", kClassicGroupWords, kClassicUnitGroupWords, kClassicAsciiGroupWords,
+     kClassicAsciiUnitGroupWords},
 };
 static_assert(std::string_view(kWordingStyles[wsClassic].Name) == "classic");
 static_assert(std::string_view(kWordingStyles[wsStandard].Name) == "standard");
@@ -86,10 +123,11 @@ inline constexpr auto kSubunitTails = [] {
   return slots;
 }();
 
-// Four groups of a hundreds word and the rest, then the subunits: a bound on
-// every wording, whatever the tables hold.
-inline constexpr std::size_t kMaxWordingLength =
-    4 * (sizeof(THundredsSlot) - 1 + sizeof(TGroupSlot) - 1) + sizeof(TGroupSlot) - 1;
+// "minus", four groups of a hundreds word and the rest, "i", then the
+// subunits: a bound on every wording, whatever the tables hold.
+inline constexpr std::size_t kMaxWordingLength = 2 * (sizeof(TFormSlot) - 1) +
+                                                 4 * (sizeof(THundredsSlot) - 1 + sizeof(TGroupSlot) - 1) +
+                                                 sizeof(TGroupSlot) - 1;
 
 // One wording, held in place.
 struct TWording {

@@ -14,13 +14,14 @@ struct TConversionCase {
   std::string Amount;
   char Separator = ',';
   std::string Style, Grosze, Currency;  // empty: the default
+  std::string Forms;                    // the other choices as a text: "join=i case=capital"
   std::string Outcome;                  // "converted", "invalid", "range" or "options"
   std::string Normalised, Words;        // Words in UTF-8
 
   // "line 12: '1,01' standard words EUR", for a test's trace.
   std::string Trace() const {
     return "conversions.tsv line " + std::to_string(Line) + ": '" + Amount + "' '" + Separator + "' " + Style + " " +
-           Grosze + " " + Currency;
+           Grosze + " " + Currency + " " + Forms;
   }
 };
 
@@ -36,9 +37,10 @@ inline std::vector<TConversionCase> ConversionCases() {
     for (std::size_t tab; (tab = row.find('\t')) != std::string_view::npos; row.remove_prefix(tab + 1))
       fields.emplace_back(row.substr(0, tab));
     fields.emplace_back(row);
-    if (fields.size() != 8 || fields[1].size() != 1)
+    if (fields.size() != 9 || fields[1].size() != 1)
       throw std::runtime_error("conversions.tsv: malformed line " + std::to_string(line));
-    cases.push_back({line, fields[0], fields[1][0], fields[2], fields[3], fields[4], fields[5], fields[6], fields[7]});
+    cases.push_back(
+        {line, fields[0], fields[1][0], fields[2], fields[3], fields[4], fields[5], fields[6], fields[7], fields[8]});
   }
   return cases;
 }

@@ -18,7 +18,7 @@ TEST(RunConversion, ConvertedAmounts) {
   int rows = 0;
   for (const TConversionCase& c : ConversionCases()) {
     if (c.Outcome != "converted" || c.Separator != ',' || c.Style != "classic" || !c.Grosze.empty() ||
-        !c.Currency.empty())
+        !c.Currency.empty() || !c.Forms.empty())
       continue;
     ++rows;
     for (bool autoCopy : {false, true}) {

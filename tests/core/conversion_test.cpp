@@ -24,15 +24,18 @@ bool OptionsFor(const TConversionCase& c, TConversionOptions& options) {
   auto choose = [&chosen](TChoiceKind kind, std::string_view name) {
     return name.empty() || ChooseByName(chosen, kind, name);
   };
-  if (!choose(ckStyle, c.Style) || !choose(ckGrosze, c.Grosze) || !choose(ckCurrency, c.Currency)) return false;
+  if (!choose(ckStyle, c.Style) || !choose(ckGrosze, c.Grosze) || !choose(ckCurrency, c.Currency) ||
+      !ChooseByText(chosen, c.Forms))
+    return false;
   options = chosen;
   return true;
 }
 
-// The words of the table slots, joined.
-std::string Joined(const TWordPieces& pieces) {
+// The words of the table slots, joined, with the case the joiner gives them.
+std::string Joined(const TWordPieces& pieces, const TConversionOptions& options) {
   std::string words;
   for (std::size_t i = 0; i < pieces.Count; ++i) words.append(pieces.Starts[i], pieces.Lengths[i]);
+  if (options.Case == lcCapital) words[0] = cp1250::CapitalLetter(words[0]);
   return words;
 }
 
@@ -69,7 +72,7 @@ TEST(SharedConversions, ThroughTheDoor) {
       EXPECT_EQ(fromValue.Words(), conversion.Words());
       TConversionTo<TWordPieces> valueInPieces;
       EXPECT_EQ(ConvertValue(conversion.Amount.Value, valueInPieces, options), TConversionOutcome::coConverted);
-      EXPECT_EQ(Joined(valueInPieces.Wording), conversion.Words());
+      EXPECT_EQ(Joined(valueInPieces.Wording, options), conversion.Words());
     }
     // The same as the table slots the words are made of.
     TConversionTo<TWordPieces> inPieces;
@@ -79,7 +82,7 @@ TEST(SharedConversions, ThroughTheDoor) {
       EXPECT_EQ(inPieces.Amount.NormalisedText, c.Normalised);
     }
     if (outcome == TConversionOutcome::coConverted) {
-      EXPECT_EQ(Joined(inPieces.Wording), conversion.Words());
+      EXPECT_EQ(Joined(inPieces.Wording, options), conversion.Words());
     }
   }
 }
@@ -212,6 +215,7 @@ TEST(ChooseByText, KindsAndNames) {
       {"style", false, wsStandard, gfDigits, "PLN"},
       {"style=", false, wsStandard, gfDigits, "PLN"},
       {"style=Classic", false, wsStandard, gfDigits, "PLN"},
+      {"letters=ascii style=classic letters=polish", false, wsStandard, gfDigits, "PLN"},
   };
   for (const TextCase& c : cases) {
     SCOPED_TRACE(c.text);
@@ -222,7 +226,8 @@ TEST(ChooseByText, KindsAndNames) {
     EXPECT_STREQ(ChoiceName(ckCurrency, options.Currency), c.currency);
   }
   EXPECT_STREQ(ChoiceKindName(ckCurrency), "currency");
-  EXPECT_EQ(ChoiceKindName(std::size(kChoiceKindNames)), nullptr);
+  EXPECT_STREQ(ChoiceKindName(ckLetters), "letters");
+  EXPECT_EQ(ChoiceKindName(std::size(kChoiceKinds)), nullptr);
 }
 
 }  // namespace

@@ -64,3 +64,31 @@ TEST(ToUtf8, EveryLengthAndMix) {
 }
 
 }  // namespace
+
+// Each Polish letter, small and capital, against its ASCII letter and its
+// capital, by their code points; other bytes stay.
+TEST(PolishLetters, AsciiAndCapital) {
+  struct LetterCase {
+    char32_t small, capital;
+    char ascii;
+  } const cases[] = {
+      {U'ą', U'Ą', 'a'}, {U'ć', U'Ć', 'c'}, {U'ę', U'Ę', 'e'}, {U'ł', U'Ł', 'l'}, {U'ń', U'Ń', 'n'},
+      {U'ó', U'Ó', 'o'}, {U'ś', U'Ś', 's'}, {U'ź', U'Ź', 'z'}, {U'ż', U'Ż', 'z'},
+  };
+  auto byte = [](char32_t c) {
+    for (int b = 0; b < 128; ++b)
+      if (cp1250::kHighHalf[b] == c) return static_cast<char>(0x80 + b);
+    ADD_FAILURE() << "no byte for U+" << std::hex << static_cast<unsigned>(c);
+    return '?';
+  };
+  for (const LetterCase& c : cases) {
+    SCOPED_TRACE(c.ascii);
+    EXPECT_EQ(cp1250::AsciiLetter(byte(c.small)), c.ascii);
+    EXPECT_EQ(cp1250::AsciiLetter(byte(c.capital)), c.ascii - 'a' + 'A');
+    EXPECT_EQ(cp1250::CapitalLetter(byte(c.small)), byte(c.capital));
+    EXPECT_EQ(cp1250::CapitalLetter(byte(c.capital)), byte(c.capital));
+  }
+  EXPECT_EQ(cp1250::CapitalLetter('z'), 'Z');
+  EXPECT_EQ(cp1250::CapitalLetter('4'), '4');
+  EXPECT_EQ(cp1250::AsciiLetter('\x80'), '\x80');  // the euro sign is no letter
+}

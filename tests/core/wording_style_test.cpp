@@ -138,4 +138,27 @@ TEST(ConvertAmount, StandardStyleEmitsWindows1250Bytes) {
   EXPECT_EQ(words("6000000,00", gfDigits), "sze\x9C\xE6 milion\xF3w z\xB3otych 00/100");
 }
 
+// The tables without Polish letters hold none: a letter that kPolishLetters
+// lacks would stay in them.
+TEST(Wording, AsciiTablesHoldOnlyAscii) {
+  std::size_t slots = 0;
+  auto check = [&slots](const auto& slot) {
+    ++slots;
+    for (char c : slot.View()) EXPECT_LT(static_cast<unsigned char>(c), 0x80) << slot.View();
+  };
+  auto checkGroup = [&check](const TGroupWords& words) {
+    for (const TGroupSlot& slot : words.Tail) check(slot);
+    for (const auto& leading : words.Leading)
+      for (const TGroupSlot& slot : leading) check(slot);
+  };
+  for (const TWordingStyleEntry& style : kWordingStyles) {
+    for (const TGroupWords& words : style.AsciiGroups) checkGroup(words);
+    for (const TGroupWords& words : style.AsciiUnitGroups) checkGroup(words);
+  }
+  for (const TSubunitWords& words : kAsciiSubunitWords)
+    for (const TGroupSlot& slot : words.Words) check(slot);
+  for (const THundredsSlot& slot : kAsciiHundredsSlots) check(slot);
+  EXPECT_GT(slots, 1000u);  // every table was walked
+}
+
 }  // namespace
