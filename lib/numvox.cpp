@@ -124,14 +124,18 @@ static_assert(kInvalidMessage.find(',') == std::string_view::npos &&
 // The out-of-range message for every separator, built from the core's table
 // when the library is compiled, so that a message costs neither an allocation
 // nor a write.
-constexpr auto kOutOfRangeMessages = [] {
-  std::array<std::array<char, kMaxRefusalMessageLength + 1>, 128> messages{};
+// The same with the sign "minus", whose range reaches below zero.
+using TMessagesBySeparator = std::array<std::array<char, kMaxRefusalMessageLength + 1>, 128>;
+constexpr TMessagesBySeparator OutOfRangeMessages(TSign sign) {
+  TMessagesBySeparator messages{};
   for (std::size_t c = 0; c < messages.size(); ++c) {
-    const auto text = RefusalMessage(TConversionOutcome::coOutOfRange, static_cast<char>(c));
+    const auto text = RefusalMessage(TConversionOutcome::coOutOfRange, static_cast<char>(c), sign);
     for (std::size_t i = 0; i < text.size(); ++i) messages[c][i] = text[i];
   }
   return messages;
-}();
+}
+constexpr TMessagesBySeparator kOutOfRangeMessages = OutOfRangeMessages(snRefuse);
+constexpr TMessagesBySeparator kSignedOutOfRangeMessages = OutOfRangeMessages(snMinus);
 
 }  // namespace
 
@@ -204,6 +208,14 @@ const char* NUMVOX_CALL numvox_message(int status, char separator) noexcept {
   if (status == NUMVOX_INVALID_AMOUNT) return kInvalidMessage.data();
   if (status == NUMVOX_OUT_OF_RANGE) return kOutOfRangeMessages[static_cast<unsigned char>(separator)].data();
   return nullptr;
+}
+
+const char* NUMVOX_CALL numvox_spell_message(int status, char separator, const char* choices) noexcept {
+  TConversionOptions door;
+  if (!OptionsFromText(separator, choices, NUMVOX_UTF8, door)) return nullptr;
+  if (status == NUMVOX_OUT_OF_RANGE && door.Sign == snMinus)
+    return kSignedOutOfRangeMessages[static_cast<unsigned char>(separator)].data();
+  return numvox_message(status, separator);
 }
 
 const char* NUMVOX_CALL numvox_version(void) noexcept { return NUMVOX_VERSION; }

@@ -3,8 +3,9 @@
  * Plain C (C89 and later, C++98 and later), with a stable ABI: the calls take
  * and return only integers, doubles, sizes and pointers to bytes; statuses
  * and options are the named constants below, and their values never change.
- * The styles, grosze forms and currencies are named by strings, which
- * numvox_choice_name lists: a new currency changes nothing here.
+ * The styles, grosze forms, currencies and invoice forms are named by
+ * strings, which numvox_choice_kind and numvox_choice_name list: a new
+ * currency or form changes nothing here.
  *
  * Every call is reentrant: it allocates nothing, writes nothing global and
  * throws nothing, so any number of threads may call at once.
@@ -141,13 +142,31 @@ NUMVOX_API int NUMVOX_CALL numvox_words_double(double amount, char separator, un
  * NULL for any other status, or for a separator numvox_words refuses. */
 NUMVOX_API const char *NUMVOX_CALL numvox_message(int status, char separator) NUMVOX_NOEXCEPT;
 
+/* numvox_message for the choices of numvox_spell: the range a refused amount
+ * lies outside depends on them.
+ *   NUMVOX_OUT_OF_RANGE, ',', "sign=minus" -> "Kwota spoza zakresu -999999999999,99 - 999999999999,99"
+ *   NUMVOX_OUT_OF_RANGE, ',', NULL         -> "Kwota spoza zakresu 0,00 - 999999999999,99"
+ *   NUMVOX_INVALID_AMOUNT, ',', "join=i"   -> "Nieprawidlowa liczba"
+ * NULL for choices numvox_spell refuses, and where numvox_message gives it. */
+NUMVOX_API const char *NUMVOX_CALL numvox_spell_message(int status, char separator,
+                                                        const char *choices) NUMVOX_NOEXCEPT;
+
 /* The library's version, "major.minor.patch", as numvox-words --version and
    pkg-config --modversion numvox give it. */
 NUMVOX_API const char *NUMVOX_CALL numvox_version(void) NUMVOX_NOEXCEPT;
 
 /* Kinds of choice, for numvox_choice_name and numvox_choice_summary; a
  * library may have more, which numvox_choice_kind lists. */
-enum numvox_choice_kind { NUMVOX_STYLE = 0, NUMVOX_GROSZE = 1, NUMVOX_CURRENCY = 2 };
+enum numvox_choice_kind {
+  NUMVOX_STYLE = 0,
+  NUMVOX_GROSZE = 1,
+  NUMVOX_CURRENCY = 2,
+  NUMVOX_JOIN = 3,    /* "none", "i": "i" before the grosze */
+  NUMVOX_ZERO = 4,    /* "write", "omit": no grosze when there are none */
+  NUMVOX_CASE = 5,    /* "lower", "capital": a capital first letter */
+  NUMVOX_SIGN = 6,    /* "refuse", "minus": "minus" before a negative amount */
+  NUMVOX_LETTERS = 7  /* "polish", "ascii": no Polish letters */
+};
 
 /* The name of a kind of choice as numvox_spell's choices name it, ASCII,
  * static: "style", "grosze", "currency", ...; NULL past the last, so that a
@@ -205,8 +224,15 @@ NUMVOX_API int NUMVOX_CALL numvox_convert_double(double amount, char separator, 
  * words of another form; so does an unknown kind or name, a kind named twice,
  * a pair without "=", or choices that do not go together (the classic style
  * with another currency than PLN). Otherwise exactly numvox_convert's
- * statuses and outputs:
+ * statuses and outputs, but that with "sign=minus" a negative amount down to
+ * -999999999999,99 has words (an amount that rounds to zero has no sign):
  *   "123,45", "style=standard grosze=words"  -> "sto dwadzieścia trzy złote czterdzieści pięć groszy"
+ *   "123,45", "grosze=words join=i case=capital"
+ *                                            -> "Sto dwadzieścia trzy złote i czterdzieści pięć groszy"
+ *   "100", "zero=omit"                       -> "sto złotych"
+ *   "-100", "sign=minus"                     -> "minus sto złotych 00/100", normalised "-100,00"
+ *   "-0,004", "sign=minus"                   -> "zero złotych 00/100", normalised "0,00"
+ *   "123,45", "letters=ascii"                -> "sto dwadziescia trzy zlote 45/100"
  *   "1", NULL                                -> "jeden złoty 00/100"
  *   "1", "style=classic"                     -> "jeden złotych 00/100"
  *   "22,10", "currency=CZK;grosze=words"     -> "dwadzieścia dwie korony dziesięć halerzy"

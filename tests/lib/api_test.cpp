@@ -72,8 +72,11 @@ TAnswer Spell(std::string_view amount, char separator, const char* choices, unsi
 
 // "style=standard currency=EUR" for the choices named, in any order the
 // kinds come; NULL-named ones left out, as numvox_spell's defaults.
-std::string ChoicesText(const char* style, const char* grosze, const char* currency, const char* between = " ") {
-  std::string text;
+// kinds come; NULL-named ones left out, as numvox_spell's defaults. forms is
+// a text of the other choices, put first.
+std::string ChoicesText(const char* style, const char* grosze, const char* currency, const char* between = " ",
+                        const std::string& forms = "") {
+  std::string text = forms;
   for (auto [kind, name] : {std::pair{"currency", currency}, {"style", style}, {"grosze", grosze}}) {
     if (name == nullptr || *name == '\0') continue;
     text += (text.empty() ? "" : between) + std::string(kind) + "=" + name;
@@ -124,18 +127,22 @@ void ExpectAnswer(const TAnswer& answer, const TConversionCase& c) {
   }
 }
 
-// Every shared row through numvox_convert, a default asked for both as NULL
-// and as "", and through numvox_words where its bits can say the choices.
+// Every shared row through numvox_spell, and through numvox_convert, a
+// default asked for both as NULL and as "", and through numvox_words where
+// they can say the choices: the forms only numvox_spell can.
 TEST(SharedConversions, ThroughEveryCall) {
   for (const TConversionCase& c : ConversionCases()) {
     SCOPED_TRACE(c.Trace());
+    ExpectAnswer(
+        Spell(c.Amount, c.Separator,
+              ChoicesText(c.Style.c_str(), c.Grosze.c_str(), c.Currency.c_str(), " ", c.Forms).c_str()),
+        c);
+    ExpectAnswer(Spell(c.Amount, c.Separator,
+                       ChoicesText(c.Style.c_str(), c.Grosze.c_str(), c.Currency.c_str(), " ; ", c.Forms).c_str()),
+                 c);
+    if (!c.Forms.empty()) continue;
     ExpectAnswer(Convert(c.Amount, c.Separator, OrNull(c.Style), OrNull(c.Grosze), OrNull(c.Currency)), c);
     ExpectAnswer(Convert(c.Amount, c.Separator, c.Style.c_str(), c.Grosze.c_str(), c.Currency.c_str()), c);
-    ExpectAnswer(Spell(c.Amount, c.Separator, ChoicesText(c.Style.c_str(), c.Grosze.c_str(), c.Currency.c_str()).c_str()),
-                 c);
-    ExpectAnswer(Spell(c.Amount, c.Separator,
-                       ChoicesText(c.Style.c_str(), c.Grosze.c_str(), c.Currency.c_str(), " ; ").c_str()),
-                 c);
     unsigned bits = 0;
     if (OptionBits(c, bits)) ExpectAnswer(Words(c.Amount, c.Separator, bits), c);
   }
@@ -544,7 +551,8 @@ TEST(NumvoxChoice, Kinds) {
     kinds.push_back(name);
     EXPECT_NE(numvox_choice_name(kind, 0), nullptr) << name;
   }
-  EXPECT_EQ(kinds, (std::vector<std::string>{"style", "grosze", "currency"}));
+  EXPECT_EQ(kinds,
+            (std::vector<std::string>{"style", "grosze", "currency", "join", "zero", "case", "sign", "letters"}));
   EXPECT_EQ(numvox_choice_kind(-1), nullptr);
   EXPECT_EQ(numvox_choice_name(static_cast<int>(kinds.size()), 0), nullptr);
 }
@@ -561,6 +569,8 @@ TEST(NumvoxChoice, NamesAndSummaries) {
       {NUMVOX_CURRENCY,
        {"PLN", "EUR", "USD", "GBP", "CHF", "CZK"},
        {"złoty, grosz", "euro, cent", "dolar, cent", "funt, pens", "frank, centym", "korona, halerz"}},
+      {NUMVOX_JOIN, {"none", "i"}, {"the grosze straight after the unit", "\"i\" before the grosze: złote i 45/100"}},
+      {NUMVOX_LETTERS, {"polish", "ascii"}, {"Polish letters", "no Polish letters: zlote, dwadziescia"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -576,7 +586,7 @@ TEST(NumvoxChoice, NamesAndSummaries) {
     EXPECT_EQ(numvox_choice_summary(c.kind, names.size()), nullptr);
     EXPECT_EQ(numvox_choice_name(c.kind, static_cast<std::size_t>(-1)), nullptr);
   }
-  for (int kind : {-1, 3, 1000}) {
+  for (int kind : {-1, NUMVOX_LETTERS + 1, 1000}) {
     EXPECT_EQ(numvox_choice_name(kind, 0), nullptr);
     EXPECT_EQ(numvox_choice_summary(kind, 0), nullptr);
   }
@@ -638,6 +648,15 @@ TEST(NumvoxMessage, EverySeparatorTheCallsTake) {
               RefusalMessage(TConversionOutcome::coOutOfRange, separator).Str());
     EXPECT_EQ(numvox_message(NUMVOX_INVALID_AMOUNT, separator),
               RefusalMessage(TConversionOutcome::coInvalid, separator).Str());
+    // The choices of numvox_spell: only "minus" moves the range.
+    ASSERT_NE(numvox_spell_message(NUMVOX_OUT_OF_RANGE, separator, "sign=minus case=capital"), nullptr);
+    EXPECT_EQ(numvox_spell_message(NUMVOX_OUT_OF_RANGE, separator, "sign=minus case=capital"),
+              RefusalMessage(TConversionOutcome::coOutOfRange, separator, snMinus).Str());
+    EXPECT_STREQ(numvox_spell_message(NUMVOX_OUT_OF_RANGE, separator, nullptr),
+                 numvox_message(NUMVOX_OUT_OF_RANGE, separator));
+    EXPECT_STREQ(numvox_spell_message(NUMVOX_INVALID_AMOUNT, separator, "sign=minus"),
+                 numvox_message(NUMVOX_INVALID_AMOUNT, separator));
+    EXPECT_EQ(numvox_spell_message(NUMVOX_OUT_OF_RANGE, separator, "sign=Minus"), nullptr);
   }
   EXPECT_EQ(separators, 94 - 10 - 4);  // printable ASCII but the space, less digits, signs and E, e
 }

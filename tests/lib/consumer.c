@@ -90,6 +90,15 @@ int main(void) {
   if (status != NUMVOX_CONVERTED || strcmp(words, "jeden z\xc5\x82otych 00/100") != 0)
     return failed("numvox_spell_double", "1 classic");
   if (strcmp(numvox_choice_kind(NUMVOX_CURRENCY), "currency") != 0) return failed("numvox_choice_kind", "currency");
+  status = numvox_spell("-123,45", 7, ',', "sign=minus join=i case=capital", NUMVOX_UTF8, words, sizeof words,
+                        &length, normalised, sizeof normalised);
+  if (status != NUMVOX_CONVERTED || strcmp(words, "Minus sto dwadzie\xc5\x9b" "cia trzy z\xc5\x82ote i 45/100") != 0 ||
+      strcmp(normalised, "-123,45") != 0)
+    return failed("numvox_spell", "-123,45 minus");
+  if (strcmp(numvox_spell_message(NUMVOX_OUT_OF_RANGE, ',', "sign=minus"),
+             "Kwota spoza zakresu -999999999999,99 - 999999999999,99") != 0 ||
+      numvox_spell_message(NUMVOX_OUT_OF_RANGE, ',', "sign=plus") != NULL)
+    return failed("numvox_spell_message", "sign=minus");
 
   printf("numvox %s: %s\n", numvox_version(), "all answers right");
   return 0;
