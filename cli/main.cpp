@@ -31,7 +31,9 @@ class TConverter {
         FOut(out),
         FErr(err),
         FInvalid(RefusalMessage(TConversionOutcome::coInvalid, options.Conversion.Separator).Str()),
-        FOutOfRange(RefusalMessage(TConversionOutcome::coOutOfRange, options.Conversion.Separator).Str()),
+        FOutOfRange(RefusalMessage(TConversionOutcome::coOutOfRange, options.Conversion.Separator,
+                                   options.Conversion.Sign)
+                        .Str()),
         // On a terminal each message shows where it happens, among the words.
         FErrorsAtOnce(::isatty(STDERR_FILENO) == 1) {}
 

@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <cstddef>
+#include <iterator>
 
 #include "base/cp1250.h"
 
@@ -16,10 +17,12 @@ std::string ChoiceLine(const char* name, const char* summary) {
   return line + summary;
 }
 
-// The words of a plain amount in the given choices, UTF-8.
+// The words of a plain amount in the given choices, UTF-8, or "refused".
 std::string Example(std::string_view amount, const TConversionOptions& options) {
   TConversion conversion;
-  ConvertAmount(amount.data(), amount.data() + amount.size(), conversion, options);
+  if (ConvertAmount(amount.data(), amount.data() + amount.size(), conversion, options) !=
+      TConversionOutcome::coConverted)
+    return "refused";
   std::string quoted(1, '"');
   quoted += cp1250::ToUtf8(conversion.Words());
   return quoted += '"';
@@ -45,6 +48,35 @@ std::string Names(TChoiceKind kind) {
   return names;
 }
 
+// What the help shows of each kind, in kChoiceKinds' order: the amount each
+// choice reads, and a note on the kind.
+struct THelpExample {
+  const char* Amount;
+  const char* Note;
+};
+constexpr THelpExample kHelpExamples[] = {
+    {"1", ""},
+    {"2,22", ""},
+    {"2,02", ";\n                 the classic style writes PLN only"},
+    {"123,45", ""},
+    {"100", ""},
+    {"123,45", ""},
+    {"-5", ""},
+    {"123,45", ""},
+};
+static_assert(std::size(kHelpExamples) == std::size(kChoiceKinds));
+
+// "  --style=S      the wording, one of these (what 1 reads in each):", and
+// a line for each of its choices.
+std::string KindLines(std::size_t kind, TConversionOptions options) {
+  const TChoiceKindEntry& entry = kChoiceKinds[kind];
+  std::string head = std::string("  --") + entry.Name + "=" + static_cast<char>(entry.Name[0] - 'a' + 'A');
+  head.append(head.size() < 17 ? 17 - head.size() : 1, ' ');
+  return head + entry.Summary + ", one of these (what " + kHelpExamples[kind].Amount + " reads in each" +
+         kHelpExamples[kind].Note + "):\n" +
+         ChoiceLines(static_cast<TChoiceKind>(kind), options, kHelpExamples[kind].Amount);
+}
+
 std::string Usage() {
   TConversionOptions options;
   options.Separator = ',';
@@ -57,22 +89,22 @@ std::string Usage() {
       "\n"
       "With no AMOUNT, and for an AMOUNT of -, reads standard input, one amount a\n"
       "line (LF, CRLF or CR). An amount is [+|-]digits[,digits][e[+|-]digits] in\n"
-      "its separator, spaces around; negative ones and those from 10^12 are refused.\n"
+      "its separator, spaces around; negative ones (unless --sign minus) and those\n"
+      "from 10^12 are refused.\n"
       "\n"
       "  --separator=C  the decimal separator, one printable ASCII character other\n"
       "                 than a digit, sign, E or e. Default: the locale's decimal\n"
       "                 point (LC_ALL, LC_NUMERIC, LANG) when it is such a\n"
       "                 character, else \".\"; the C locale's is \".\"\n"
       "  --tsv          one line per amount: OK<TAB>normalised<TAB>words,\n"
-      "                 ERR<TAB>invalid<TAB>message or ERR<TAB>range<TAB>message\n"
-      "  --style=S      the wording, S one of these (with what 1 reads):\n";
-  usage += ChoiceLines(ckStyle, options, "1");
-  usage += "  --grosze=G     the grosze, G one of these (with what 2,22 reads):\n";
-  usage += ChoiceLines(ckGrosze, options, "2,22");
-  usage += "  --currency=C   the currency, C one of these; the classic style writes PLN only\n"
-           "                 (what 2,02 reads with --grosze words):\n";
-  options.Grosze = gfWords;
-  usage += ChoiceLines(ckCurrency, options, "2,02");
+      "                 ERR<TAB>invalid<TAB>message or ERR<TAB>range<TAB>message\n";
+  // The currencies read their amount with the grosze in words, where each
+  // shows its subunit.
+  for (std::size_t kind = 0; kind < std::size(kChoiceKinds); ++kind) {
+    TConversionOptions shown = options;
+    if (kind == ckCurrency) shown.Grosze = gfWords;
+    usage += KindLines(kind, shown);
+  }
   usage +=
       "  -h, --help     this help\n"
       "  --version      the version\n"
@@ -131,7 +163,9 @@ TParse ParseArguments(int argc, char** argv, TOptions& options, std::string& tex
       text = name == "--version" ? "numvox-words " NUMVOX_VERSION "\n" : Usage();
       return TParse::paPrint;
     }
-    if (name != "--separator" && name != "--style" && name != "--grosze" && name != "--currency")
+    std::size_t kind = 0;
+    while (kind < std::size(kChoiceKinds) && name != std::string("--") + kChoiceKinds[kind].Name) ++kind;
+    if (name != "--separator" && kind == std::size(kChoiceKinds))
       return UsageError(text, "unknown option '" + name + "'");
     if (!hasValue && i + 1 >= argc) return UsageError(text, "option '" + name + "' needs a value");
     const std::string_view value = hasValue ? arg.substr(equals + 1) : std::string_view(argv[++i]);
@@ -141,8 +175,8 @@ TParse ParseArguments(int argc, char** argv, TOptions& options, std::string& tex
       options.Conversion.Separator = value[0];
       continue;
     }
-    const TChoiceKind kind = name == "--style" ? ckStyle : name == "--grosze" ? ckGrosze : ckCurrency;
-    if (!ChooseByName(options.Conversion, kind, value)) return UsageError(text, name + " takes " + Names(kind));
+    if (!ChooseByName(options.Conversion, static_cast<TChoiceKind>(kind), value))
+      return UsageError(text, name + " takes " + Names(static_cast<TChoiceKind>(kind)));
   }
   // The choices together: the classic wording is the zloty's alone.
   if (const std::string problem = OptionsProblem(options.Conversion); !problem.empty()) {

@@ -21,23 +21,23 @@ enum TLetters : unsigned char { ltPolish, ltAscii };
 
 inline constexpr TFormEntry kJoins[] = {
     {"none", "the grosze straight after the unit"},
-    {"i", "\"i\" before the grosze: złote i 45/100"},
+    {"i", "\"i\" before the grosze"},
 };
 inline constexpr TFormEntry kZeroGroszeForms[] = {
-    {"write", "zero grosze written: 00/100, zero groszy"},
-    {"omit", "no grosze when there are none: sto złotych"},
+    {"write", "zero grosze written"},
+    {"omit", "no grosze when there are none"},
 };
 inline constexpr TFormEntry kLetterCases[] = {
     {"lower", "small letters only"},
-    {"capital", "a capital first letter: Sto złotych"},
+    {"capital", "a capital first letter"},
 };
 inline constexpr TFormEntry kSigns[] = {
     {"refuse", "a negative amount is out of range"},
-    {"minus", "\"minus\" before a negative amount, down to -999999999999,99"},
+    {"minus", "\"minus\" before a negative amount"},
 };
 inline constexpr TFormEntry kLetterSets[] = {
     {"polish", "Polish letters"},
-    {"ascii", "no Polish letters: zlote, dwadziescia"},
+    {"ascii", "no Polish letters"},
 };
 static_assert(std::string_view(kJoins[jnI].Name) == "i" && std::string_view(kZeroGroszeForms[zgOmit].Name) == "omit");
 static_assert(std::string_view(kLetterCases[lcCapital].Name) == "capital");

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -81,14 +82,19 @@ std::string ShellQuoted(const std::string& text) {
 // set of options, the amounts as lines; a row whose options are refused is a
 // usage error before any amount is read.
 TEST(NumvoxWords, SharedConversions) {
-  std::map<std::tuple<char, std::string, std::string, std::string>, std::vector<TConversionCase>> runs;
-  for (const TConversionCase& c : ConversionCases()) runs[{c.Separator, c.Style, c.Grosze, c.Currency}].push_back(c);
+  std::map<std::tuple<char, std::string, std::string, std::string, std::string>, std::vector<TConversionCase>> runs;
+  for (const TConversionCase& c : ConversionCases())
+    runs[{c.Separator, c.Style, c.Grosze, c.Currency, c.Forms}].push_back(c);
   for (const auto& [key, cases] : runs) {
-    const auto& [separator, style, grosze, currency] = key;
+    const auto& [separator, style, grosze, currency, forms] = key;
     std::string arguments = "--tsv --separator " + ShellQuoted(std::string(1, separator));
     if (!style.empty()) arguments += " --style " + ShellQuoted(style);
     if (!grosze.empty()) arguments += " --grosze " + ShellQuoted(grosze);
     if (!currency.empty()) arguments += " --currency " + ShellQuoted(currency);
+    // The forms' pairs kind=name as the options --kind=name.
+    std::istringstream pairs(std::regex_replace(forms, std::regex(";"), " "));
+    for (std::string pair; pairs >> pair;) arguments += " --" + ShellQuoted(pair);
+    const TSign sign = forms.find("sign=minus") != std::string::npos ? snMinus : snRefuse;
     SCOPED_TRACE(arguments);
     std::string input, expected;
     bool refused = false, usage = false;
@@ -100,7 +106,7 @@ TEST(NumvoxWords, SharedConversions) {
         expected += "ERR\tinvalid\t" + kInvalid + "\n";
         refused = true;
       } else if (c.Outcome == "range") {
-        expected += "ERR\trange\t" + RefusalMessage(TConversionOutcome::coOutOfRange, separator).Str() + "\n";
+        expected += "ERR\trange\t" + RefusalMessage(TConversionOutcome::coOutOfRange, separator, sign).Str() + "\n";
         refused = true;
       } else {
         usage = true;
@@ -271,6 +277,11 @@ TEST(NumvoxWords, UsageErrors) {
       {"--currency", "option '--currency' needs a value"},
       {"--currency=eur", "--currency takes PLN, EUR, USD, GBP, CHF or CZK"},
       {"--style standard --currency XYZ", "--currency takes PLN, EUR, USD, GBP, CHF or CZK"},
+      // The forms, by the same rule
+      {"--join", "option '--join' needs a value"},
+      {"--case=Capital 1", "--case takes lower or capital"},
+      {"--case title 1", "--case takes lower or capital"},
+      {"--letters=ASCII", "--letters takes polish or ascii"},
       // The classic wording is the zloty's alone, wherever the options stand
       {"--currency EUR --style classic 1", "the classic style writes PLN only, not EUR (--style standard writes every currency)"},
       {"--currency CZK --style standard --style classic 1",
@@ -323,7 +334,9 @@ TEST(NumvoxWords, HelpAndVersion) {
                                   "classic", "standard", "--grosze", "digits", "words", "\"jeden złoty 00/100\"",
                                   "\"jeden złotych 00/100\"", "\"dwa złote dwadzieścia dwa grosze\"", "--version",
                                   "--currency", "PLN", "CZK", "korona, halerz", "\"dwie korony dwa halerze\"",
-                                  "LC_NUMERIC", "AMOUNT of -", "CR",
+                                  "LC_NUMERIC", "AMOUNT of -", "CR", "--join=J", "--zero=Z", "--case=C",
+                                  "--sign=S", "--letters=L", "\"minus pięć złotych 00/100\"",
+                                  "\"sto dwadziescia trzy zlote 45/100\"",
                                   "0 every amount converted", "1 some refused", "2 usage error",
                                   "3 read or write error"})
       EXPECT_NE(help.Out.find(mentioned), std::string::npos) << mentioned;

@@ -569,8 +569,8 @@ TEST(NumvoxChoice, NamesAndSummaries) {
       {NUMVOX_CURRENCY,
        {"PLN", "EUR", "USD", "GBP", "CHF", "CZK"},
        {"złoty, grosz", "euro, cent", "dolar, cent", "funt, pens", "frank, centym", "korona, halerz"}},
-      {NUMVOX_JOIN, {"none", "i"}, {"the grosze straight after the unit", "\"i\" before the grosze: złote i 45/100"}},
-      {NUMVOX_LETTERS, {"polish", "ascii"}, {"Polish letters", "no Polish letters: zlote, dwadziescia"}},
+      {NUMVOX_JOIN, {"none", "i"}, {"the grosze straight after the unit", "\"i\" before the grosze"}},
+      {NUMVOX_LETTERS, {"polish", "ascii"}, {"Polish letters", "no Polish letters"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
