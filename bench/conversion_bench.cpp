@@ -139,6 +139,47 @@ void BM_StandardGroszeWordsUtf8Czk(benchmark::State& state) {
 }
 BENCHMARK(BM_StandardGroszeWordsUtf8Czk)->Arg(0)->Arg(1);
 
+// The invoice forms, each against the plain standard wording (grosze as
+// digits) in turns, block by block of the 1-12 digit mix, so that both see
+// the same machine; "x plain" is the form's time over the plain wording's. A
+// form with "minus" converts the mix negated.
+struct TInvoiceForm {
+  const char* Choices;
+  bool Negative;
+};
+constexpr TInvoiceForm kInvoiceForms[] = {
+    {"join=none", false}, {"join=i", false},      {"zero=omit", false},     {"case=capital", false},
+    {"sign=minus", true},   {"letters=ascii", false}, {"join=i zero=omit case=capital sign=minus letters=ascii", true},
+};
+
+void BM_InvoiceForm(benchmark::State& state) {
+  const TInvoiceForm& invoice = kInvoiceForms[state.range(0)];
+  state.SetLabel(invoice.Choices);
+  const std::vector<std::string>& plainAmounts = Mix(1);
+  std::vector<std::string> amounts = plainAmounts;
+  if (invoice.Negative)
+    for (std::string& amount : amounts) amount.insert(0, 1, '-');
+  const TForm plain = Form(wsStandard, gfDigits, false);
+  TForm formed = plain;
+  if (!ChooseByText(formed.Options, invoice.Choices)) state.SkipWithError("no such choices");
+  TNumvox numvox;
+  using Clock = std::chrono::steady_clock;
+  Clock::duration plainTime{}, formTime{};
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    for (const std::string& amount : plainAmounts) benchmark::DoNotOptimize(numvox.Convert(amount, plain));
+    const Clock::time_point middle = Clock::now();
+    for (const std::string& amount : amounts) benchmark::DoNotOptimize(numvox.Convert(amount, formed));
+    const Clock::time_point end = Clock::now();
+    plainTime += middle - start;
+    formTime += end - middle;
+    state.SetIterationTime(std::chrono::duration<double>(end - middle).count());
+  }
+  state.counters["x plain"] = std::chrono::duration<double>(formTime) / std::chrono::duration<double>(plainTime);
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(amounts.size()));
+}
+BENCHMARK(BM_InvoiceForm)->DenseRange(0, std::size(kInvoiceForms) - 1)->UseManualTime();
+
 // ICU's numerals of the zloty and the grosze, UTF-8; no nouns, so it does
 // less than Numvox does.
 class TIcuSpellout {

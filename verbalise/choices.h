@@ -5,6 +5,8 @@
 // come from kChoiceKinds; a new option is a field, its table and a row there.
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -20,17 +22,24 @@ struct TConversionOptions {
   TWordingStyle Style = wsStandard;    // an index into kWordingStyles
   TGroszeForm Grosze = gfDigits;       // an index into kGroszeForms
   TCurrencyIndex Currency = cuPLN;     // an index into kCurrencies
-  TJoin Join = jnNone;                 // the forms of forms.h, an index into each table
+  // The forms of forms.h, an index into each table; those that change the
+  // words of an amount side by side, which HasWordForms reads at once.
+  TJoin Join = jnNone;
   TZeroGrosze Zero = zgWrite;
   TLetterCase Case = lcLower;
-  TSign Sign = snRefuse;
   TLetters Letters = ltPolish;
+  TSign Sign = snRefuse;
 };
 
 // Whether the options ask for a form that changes the words of an amount the
-// default forms write (the sign changes only which amounts have words).
-constexpr bool HasWordForms(const TConversionOptions& options) {
-  return (unsigned{options.Join} | unsigned{options.Zero} | unsigned{options.Case} | unsigned{options.Letters}) != 0;
+// default forms write (the sign changes only which amounts have words): one
+// load and test on the default path.
+inline bool HasWordForms(const TConversionOptions& options) {
+  static_assert(offsetof(TConversionOptions, Letters) - offsetof(TConversionOptions, Join) == 3 &&
+                sizeof(TJoin) + sizeof(TZeroGrosze) + sizeof(TLetterCase) + sizeof(TLetters) == 4);
+  std::uint32_t forms;
+  std::memcpy(&forms, &options.Join, sizeof forms);
+  return forms != 0;
 }
 
 // A row of any kind's table, or nulls past its last.

@@ -50,25 +50,28 @@ struct TLetterTables<true> {
 // subunits: as the tail "NN/100", or in words agreeing with their number.
 // Into a TByteSink or a TPieceSink, which it returns; for an amount that
 // IsWithinWordRange accepts and options that ChoicesUsable accepts. Formed,
-// it writes the forms of forms.h but for the case, and takes an amount that
-// IsWithinSignedWordRange accepts too; else it reads no form, so that the
-// default wording costs what it did before there were any.
-template <bool Formed, bool Ascii, class Sink>
+// it writes the forms of forms.h but for the case; else it reads no form, so
+// that the default wording costs what it did before there were any. Negative,
+// it writes an amount that IsWithinSignedWordRange accepts, after "minus".
+// Each is known when compiled: a sign read at run time would hold every
+// digit's load up behind it.
+template <bool Formed, bool Ascii, bool Negative, class Sink>
 Sink WriteWording(Sink sink, const TNormalisedAmount& amount, const TConversionOptions& options) {
+  static_assert(Formed || !(Ascii || Negative));
   using Tables = TLetterTables<Ascii>;
   const TWordingStyleEntry& style = kWordingStyles[options.Style];
-  int sign = 0;  // the minus sign's place in the digits
-  if constexpr (Formed) {
-    sign = amount.NormalisedText.View()[0] == '-';
-    if (sign) sink.Put(kMinusSlot);
-  }
+  constexpr int sign = Negative ? 1 : 0;  // the minus sign's place in the digits
+  if constexpr (Negative) sink.Put(kMinusSlot);
   const int f = amount.IntegerDigitCount - sign;
   const int grouped = f < kGroupedDigits ? f : kGroupedDigits;
   // Leading zeros in front, so that every group has three digits; the last
   // twelve characters then start at f. Copies of fixed size are the fast ones.
   char padded[kGroupedDigits + kMaxNormalisedLength];
   std::memset(padded, '0', kGroupedDigits);
-  std::memcpy(padded + kGroupedDigits, amount.IntegerDigits.data() + sign, kMaxNormalisedLength - (Formed ? 1 : 0));
+  // A minus sign lands in the padding, where a zero goes back over it: the
+  // digits are read as they were written, a copy that sees its stores whole.
+  std::memcpy(padded + kGroupedDigits - sign, amount.IntegerDigits.data(), kMaxNormalisedLength);
+  if constexpr (Negative) padded[kGroupedDigits - 1] = '0';
   const char* const digits = padded + f;
   for (int magnitude = (grouped - 1) / 3; magnitude > 0; --magnitude) {
     const char* group = digits + kGroupedDigits - 3 - 3 * magnitude;
@@ -95,58 +98,67 @@ Sink WriteWording(Sink sink, const TNormalisedAmount& amount, const TConversionO
 
 // The wording into its destination: bytes, or the slots' places. A program
 // that writes one of them with fixed choices (the window) gets WriteWording
-// compiled for those alone. The bytes get their case here; the pieces' joiner
-// gives them theirs (the npm package's module, by CapitalLetter).
-void WriteWords(TWording& wording, const TNormalisedAmount& amount, const TConversionOptions& options,
-                bool negative) {
-  if (!negative && !HasWordForms(options)) [[likely]] {
-    wording.Length =
-        static_cast<std::size_t>(WriteWording<false, false>(TByteSink{wording.Text}, amount, options).Out - wording.Text);
-    return;
-  }
+// compiled for those alone.
+void WriteWords(TWording& wording, const TNormalisedAmount& amount, const TConversionOptions& options) {
+  wording.Length = static_cast<std::size_t>(
+      WriteWording<false, false, false>(TByteSink{wording.Text}, amount, options).Out - wording.Text);
+}
+
+void WriteWords(TWordPieces& pieces, const TNormalisedAmount& amount, const TConversionOptions& options) {
+  pieces.Count = WriteWording<false, false, false>(TPieceSink{&pieces}, amount, options).Count;
+}
+
+// The same with the forms, out of the default path's way, in the letters
+// asked for: bytes in their case too, while the pieces' joiner gives them
+// theirs (the npm package's module, by CapitalLetter).
+template <bool Negative>
+[[gnu::noinline]] void WriteFormedWords(TWording& wording, const TNormalisedAmount& amount,
+                                        const TConversionOptions& options) {
   const TByteSink sink{wording.Text};
-  const char* end = options.Letters == ltAscii ? WriteWording<true, true>(sink, amount, options).Out
-                                               : WriteWording<true, false>(sink, amount, options).Out;
+  const char* end = options.Letters == ltAscii ? WriteWording<true, true, Negative>(sink, amount, options).Out
+                                               : WriteWording<true, false, Negative>(sink, amount, options).Out;
   wording.Length = static_cast<std::size_t>(end - wording.Text);
   if (options.Case == lcCapital) wording.Text[0] = cp1250::CapitalLetter(wording.Text[0]);
 }
 
-void WriteWords(TWordPieces& pieces, const TNormalisedAmount& amount, const TConversionOptions& options,
-                bool negative) {
-  if (!negative && !HasWordForms(options)) [[likely]] {
-    pieces.Count = WriteWording<false, false>(TPieceSink{&pieces}, amount, options).Count;
-    return;
-  }
-  pieces.Count = options.Letters == ltAscii ? WriteWording<true, true>(TPieceSink{&pieces}, amount, options).Count
-                                            : WriteWording<true, false>(TPieceSink{&pieces}, amount, options).Count;
+template <bool Negative>
+[[gnu::noinline]] void WriteFormedWords(TWordPieces& pieces, const TNormalisedAmount& amount,
+                                        const TConversionOptions& options) {
+  const TPieceSink sink{&pieces};
+  pieces.Count = options.Letters == ltAscii ? WriteWording<true, true, Negative>(sink, amount, options).Count
+                                            : WriteWording<true, false, Negative>(sink, amount, options).Count;
 }
 
-// Normalises a finite value into amount: coConverted where the words can
-// spell it, else coOutOfRange.
-[[gnu::always_inline]] inline TConversionOutcome NormaliseFinite(double value, char separator,
-                                                                 TNormalisedAmount& amount) {
+// What a normalisation finds: a conversion's outcome, or a negative amount
+// that only the sign "minus" gives words.
+enum TNormalised { nmConverted, nmInvalid, nmOutOfRange, nmNegative };
+static_assert(nmOutOfRange == static_cast<int>(TConversionOutcome::coOutOfRange));
+
+// Normalises a finite value into amount: nmConverted where the words can
+// spell it, nmNegative where they can spell its magnitude, else nmOutOfRange.
+[[gnu::always_inline]] inline TNormalised NormaliseFinite(double value, char separator, TNormalisedAmount& amount) {
   NormaliseValue(value, separator, amount);
-  return IsWithinWordRange(amount) ? TConversionOutcome::coConverted : TConversionOutcome::coOutOfRange;
+  if (IsWithinWordRange(amount)) return nmConverted;
+  return IsWithinSignedWordRange(amount) ? nmNegative : nmOutOfRange;
 }
 
-// The same for a text, which may be no number: coInvalid.
-[[gnu::always_inline]] inline TConversionOutcome NormaliseText(const char* first, const char* last, char separator,
-                                                               TNormalisedAmount& amount) {
+// The same for a text, which may be no number: nmInvalid.
+[[gnu::always_inline]] inline TNormalised NormaliseText(const char* first, const char* last, char separator,
+                                                        TNormalisedAmount& amount) {
   const std::string_view text(first, static_cast<std::size_t>(last - first));
   if (NormalisePlainAmount(text, separator, amount)) {
     // A plain amount has twelve digits at most: only a sign can put it out of range.
-    return amount.NormalisedText[0] != '-' ? TConversionOutcome::coConverted : TConversionOutcome::coOutOfRange;
+    return amount.NormalisedText[0] != '-' ? nmConverted : nmNegative;
   }
   // Any other number the exact way: TryParseAmount, then NormaliseValue.
   double value = 0.0;
-  if (!TryParseAmount(text, separator, value)) return TConversionOutcome::coInvalid;
+  if (!TryParseAmount(text, separator, value)) return nmInvalid;
   return NormaliseFinite(value, separator, amount);
 }
 
 // The same for a double, which may be no number.
-[[gnu::always_inline]] inline TConversionOutcome NormaliseDouble(double value, char separator,
-                                                                 TNormalisedAmount& amount) {
-  if (!std::isfinite(value)) return TConversionOutcome::coInvalid;
+[[gnu::always_inline]] inline TNormalised NormaliseDouble(double value, char separator, TNormalisedAmount& amount) {
+  if (!std::isfinite(value)) return nmInvalid;
   return NormaliseFinite(value, separator, amount);
 }
 
@@ -154,33 +166,37 @@ void WriteWords(TWordPieces& pieces, const TNormalisedAmount& amount, const TCon
 // where it is coConverted, or where the sign "minus" spells a negative amount.
 template <class Destination>
 [[gnu::always_inline]] inline TConversionOutcome Conclude(TConversionTo<Destination>& conversion,
-                                                          const TConversionOptions& options,
-                                                          TConversionOutcome normalised) {
+                                                          const TConversionOptions& options, TNormalised normalised) {
   assert(ChoicesUsable(options));
-  if (normalised == TConversionOutcome::coConverted) {
-    WriteWords(conversion.Wording, conversion.Amount, options, false);
-  } else if (normalised == TConversionOutcome::coOutOfRange && options.Sign == snMinus &&
-             IsWithinSignedWordRange(conversion.Amount)) {
-    WriteWords(conversion.Wording, conversion.Amount, options, true);
-    normalised = TConversionOutcome::coConverted;
+  TConversionOutcome outcome = TConversionOutcome::coConverted;
+  if (normalised == nmConverted) {
+    if (HasWordForms(options)) [[unlikely]]
+      WriteFormedWords<false>(conversion.Wording, conversion.Amount, options);
+    else
+      WriteWords(conversion.Wording, conversion.Amount, options);
+  } else if (normalised == nmNegative && options.Sign == snMinus) {
+    WriteFormedWords<true>(conversion.Wording, conversion.Amount, options);
+  } else {
+    outcome = normalised == nmInvalid ? TConversionOutcome::coInvalid : TConversionOutcome::coOutOfRange;
   }
-  return conversion.Outcome = normalised;
+  return conversion.Outcome = outcome;
 }
 
 }  // namespace
 
 template <class Destination>
 TConversionOutcome ConvertAmount(const char* first, const char* last, TConversionTo<Destination>& conversion,
-                                 TConversionOptions options) {
+                                 const TConversionOptions& options) {
   return Conclude(conversion, options, NormaliseText(first, last, options.Separator, conversion.Amount));
 }
 
 template <class Destination>
-TConversionOutcome ConvertValue(double value, TConversionTo<Destination>& conversion, TConversionOptions options) {
+TConversionOutcome ConvertValue(double value, TConversionTo<Destination>& conversion,
+                                const TConversionOptions& options) {
   return Conclude(conversion, options, NormaliseDouble(value, options.Separator, conversion.Amount));
 }
 
-template TConversionOutcome ConvertAmount(const char*, const char*, TConversionTo<TWording>&, TConversionOptions);
-template TConversionOutcome ConvertAmount(const char*, const char*, TConversionTo<TWordPieces>&, TConversionOptions);
-template TConversionOutcome ConvertValue(double, TConversionTo<TWording>&, TConversionOptions);
-template TConversionOutcome ConvertValue(double, TConversionTo<TWordPieces>&, TConversionOptions);
+template TConversionOutcome ConvertAmount(const char*, const char*, TConversionTo<TWording>&, const TConversionOptions&);
+template TConversionOutcome ConvertAmount(const char*, const char*, TConversionTo<TWordPieces>&, const TConversionOptions&);
+template TConversionOutcome ConvertValue(double, TConversionTo<TWording>&, const TConversionOptions&);
+template TConversionOutcome ConvertValue(double, TConversionTo<TWordPieces>&, const TConversionOptions&);
