@@ -30,18 +30,15 @@ void PutSubunitTail(TPieceSink& sink, const TNormalisedAmount& amount) {
 // The tables of a wording in Polish letters, or in ASCII ones.
 template <bool Ascii>
 struct TLetterTables {
-  static const THigherGroupWords& Groups(const TWordingStyleEntry& style) { return style.Groups; }
-  static const TGroupWords& UnitGroup(const TWordingStyleEntry& style, std::size_t c) { return style.UnitGroups[c]; }
+  // A row with the style's Groups and UnitGroups.
+  static const TWordingStyleEntry& Of(std::size_t style) { return kWordingStyles[style]; }
   static constexpr const THundredsSlots& kHundreds = kHundredsSlots;
   static constexpr const auto& kSubunits = kSubunitWords;
 };
 
 template <>
 struct TLetterTables<true> {
-  static const THigherGroupWords& Groups(const TWordingStyleEntry& style) { return style.AsciiGroups; }
-  static const TGroupWords& UnitGroup(const TWordingStyleEntry& style, std::size_t c) {
-    return style.AsciiUnitGroups[c];
-  }
+  static const TAsciiStyleTables& Of(std::size_t style) { return kAsciiStyleTables[style]; }
   static constexpr const THundredsSlots& kHundreds = kAsciiHundredsSlots;
   static constexpr const auto& kSubunits = kAsciiSubunitWords;
 };
@@ -59,7 +56,7 @@ template <bool Formed, bool Ascii, bool Negative, class Sink>
 Sink WriteWording(Sink sink, const TNormalisedAmount& amount, const TConversionOptions& options) {
   static_assert(Formed || !(Ascii || Negative));
   using Tables = TLetterTables<Ascii>;
-  const TWordingStyleEntry& style = kWordingStyles[options.Style];
+  const auto& style = Tables::Of(options.Style);
   constexpr int sign = Negative ? 1 : 0;  // the minus sign's place in the digits
   if constexpr (Negative) sink.Put(kMinusSlot);
   const int f = amount.IntegerDigitCount - sign;
@@ -75,11 +72,11 @@ Sink WriteWording(Sink sink, const TNormalisedAmount& amount, const TConversionO
   const char* const digits = padded + f;
   for (int magnitude = (grouped - 1) / 3; magnitude > 0; --magnitude) {
     const char* group = digits + kGroupedDigits - 3 - 3 * magnitude;
-    PutGroupWords(sink, Tables::Groups(style)[magnitude - 1], static_cast<TGroupMagnitude>(magnitude),
+    PutGroupWords(sink, style.Groups[magnitude - 1], static_cast<TGroupMagnitude>(magnitude),
                   group[0] - '0', group[1] - '0', group[2] - '0', f, Tables::kHundreds);
   }
   const char* units = digits + kGroupedDigits - 3;
-  PutGroupWords(sink, Tables::UnitGroup(style, options.Currency), gmZloty, units[0] - '0', units[1] - '0',
+  PutGroupWords(sink, style.UnitGroups[options.Currency], gmZloty, units[0] - '0', units[1] - '0',
                 units[2] - '0', f, Tables::kHundreds);
   if constexpr (Formed) {
     if (options.Zero == zgOmit && SubunitNumber(amount) == 0) {

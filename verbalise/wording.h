@@ -70,20 +70,27 @@ struct TWordingStyleEntry {
   // The unit group in the first rows of kCurrencies, as many as the style
   // writes: the classic wording is the zloty's alone.
   std::span<const TGroupWords> UnitGroups;
-  // The same two in ASCII letters.
-  const THigherGroupWords& AsciiGroups;
-  std::span<const TGroupWords> AsciiUnitGroups;
 };
 
 // A new style is a row here (its tables declared above) and a words file of
 // its own whose rule builds them. The first row is the default of every
 // front end but the window, which asks for the classic wording by name.
 inline constexpr TWordingStyleEntry kWordingStyles[] = {
-    {"standard", "grammatical", kStandardGroupWords, kStandardUnitGroupWords, kStandardAsciiGroupWords,
-     kStandardAsciiUnitGroupWords},
-    {"classic", "as in the Numvox window", kClassicGroupWords, kClassicUnitGroupWords, kClassicAsciiGroupWords,
-     kClassicAsciiUnitGroupWords},
+    {"standard", "grammatical", kStandardGroupWords, kStandardUnitGroupWords},
+    {"classic", "as in the Numvox window", kClassicGroupWords, kClassicUnitGroupWords},
 };
+
+// Each style's tables in ASCII letters, by the same index: apart, so that
+// the default wording's rows stay as small as they were.
+struct TAsciiStyleTables {
+  const THigherGroupWords& Groups;
+  std::span<const TGroupWords> UnitGroups;
+};
+inline constexpr TAsciiStyleTables kAsciiStyleTables[] = {
+    {kStandardAsciiGroupWords, kStandardAsciiUnitGroupWords},
+    {kClassicAsciiGroupWords, kClassicAsciiUnitGroupWords},
+};
+static_assert(std::size(kAsciiStyleTables) == std::size(kWordingStyles));
 static_assert(std::string_view(kWordingStyles[wsClassic].Name) == "classic");
 static_assert(std::string_view(kWordingStyles[wsStandard].Name) == "standard");
 

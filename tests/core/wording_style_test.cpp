@@ -151,9 +151,9 @@ TEST(Wording, AsciiTablesHoldOnlyAscii) {
     for (const auto& leading : words.Leading)
       for (const TGroupSlot& slot : leading) check(slot);
   };
-  for (const TWordingStyleEntry& style : kWordingStyles) {
-    for (const TGroupWords& words : style.AsciiGroups) checkGroup(words);
-    for (const TGroupWords& words : style.AsciiUnitGroups) checkGroup(words);
+  for (const TAsciiStyleTables& style : kAsciiStyleTables) {
+    for (const TGroupWords& words : style.Groups) checkGroup(words);
+    for (const TGroupWords& words : style.UnitGroups) checkGroup(words);
   }
   for (const TSubunitWords& words : kAsciiSubunitWords)
     for (const TGroupSlot& slot : words.Words) check(slot);
