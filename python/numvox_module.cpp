@@ -126,9 +126,9 @@ struct TCall {
   const char* Name(int kind) const { return Chosen[kind] ? Kinds[kind].Names[Chosen[kind] - 1] : nullptr; }
 };
 
-// numvox_convert takes the style, the grosze and the currency by name
-// without reading a text, in half the time of numvox_spell's text of them;
-// a form needs the text.
+// numvox_convert takes the style, the grosze and the currency by name, with
+// no text to read: a text of them made words() a third slower. A form needs
+// the text.
 constexpr std::size_t kConvertKinds = NUMVOX_CURRENCY + 1;
 static_assert(NUMVOX_STYLE < kConvertKinds && NUMVOX_GROSZE < kConvertKinds);
 
@@ -181,8 +181,10 @@ bool ParseArguments(const char* function, PyObject* const* args, Py_ssize_t narg
     std::size_t kind = 0;
     if (takesWording) {
       while (kind < Kinds.size() && name != Kinds[kind].Keyword) ++kind;
-      if (kind == Kinds.size())
-        for (kind = 0; kind < Kinds.size() && PyUnicode_Compare(name, Kinds[kind].Keyword) != 0;) ++kind;
+      if (kind == Kinds.size()) {
+        kind = 0;
+        while (kind < Kinds.size() && PyUnicode_Compare(name, Kinds[kind].Keyword) != 0) ++kind;
+      }
     }
     if (!takesWording || kind == Kinds.size()) {
       PyErr_Format(PyExc_TypeError, "%s() got an unexpected keyword argument %R", function, name);

@@ -243,6 +243,13 @@ def test_a_kind_the_library_lacks_is_no_keyword(options):
         numvox.words("1", **options)
 
 
+def test_keywords_and_names_built_at_run_time():
+    """Strs that are not the interned ones the module compares first."""
+    kind, name = "".join(["ca", "se"]), "".join(["capi", "tal"])
+    assert sys.intern(kind) is not kind and sys.intern(name) is not name
+    assert numvox.words("1", **{kind: name}) == "Jeden złoty 00/100"
+
+
 def test_normalise_takes_no_choices():
     for kind in numvox.CHOICES:
         with pytest.raises(TypeError, match="unexpected keyword argument"):
