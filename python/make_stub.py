@@ -1,5 +1,6 @@
-"""Writes the package's stub from its template, with the names of the choices
-as the built module gives them from the library's tables:
+"""Writes the package's stub from its template, with a keyword of words() for
+every kind of choice, its names as the built module gives them from the
+library's tables:
     make_stub.py TEMPLATE OUTPUT   (the built package on PYTHONPATH)"""
 
 import importlib
@@ -10,17 +11,15 @@ sys.path.remove(sys.path[0])
 _numvox = importlib.import_module("numvox._numvox")
 
 
-def literal(names):
-    return ", ".join(f"\"{name}\"" for name in names)
+def parameter(kind, names):
+    literal = ", ".join(f"\"{name}\"" for name in names)
+    return f"    {kind}: Literal[{literal}] = \"{names[0]}\","
 
 
 def main(template, output):
     text = open(template, encoding="utf-8").read()
-    for key, names in (("STYLES", _numvox.STYLES), ("GROSZE_FORMS", _numvox.GROSZE_FORMS),
-                       ("CURRENCIES", _numvox.CURRENCIES)):
-        text = text.replace(f"@{key}@", literal(names))
-    for key, names in (("STYLE", _numvox.STYLES), ("GROSZE", _numvox.GROSZE_FORMS), ("CURRENCY", _numvox.CURRENCIES)):
-        text = text.replace(f"@{key}@", literal(names[:1]))
+    parameters = "\n".join(parameter(kind, list(names)) for kind, names in _numvox.CHOICES.items())
+    text = text.replace("@CHOICES@", parameters)
     with open(output, "w", encoding="utf-8") as stub:
         stub.write(text)
 

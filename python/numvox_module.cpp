@@ -10,9 +10,11 @@
 #define PY_SSIZE_T_CLEAN
 #include <Python.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,18 +28,27 @@ PyObject* InvalidAmountType = nullptr;
 PyObject* OutOfRangeType = nullptr;
 PyObject* DecimalType = nullptr;
 PyObject* RealType = nullptr;  // numbers.Real
-PyObject *KwSeparator, *KwStyle, *KwGrosze, *KwCurrency;
+PyObject* KwSeparator = nullptr;
 
-// The choices of one kind as the C API names them, with an interned str of
-// each name: the callers' literals are interned too, so a pointer comparison
-// nearly always finds the row.
+// One kind of choice as the C API names it, its keyword the kind's name, with
+// an interned str of each name: the callers' literals are interned too, so a
+// pointer comparison nearly always finds the keyword and the row.
 struct TChoices {
-  const char* What;  // the keyword
+  const char* What;   // the kind's name, the keyword
+  PyObject* Keyword;  // interned
   std::vector<const char*> Names;
   std::vector<PyObject*> Strings;
-  PyObject* Tuple = nullptr;  // the names, for the module's attribute
+  std::vector<std::string> Pairs;  // "kind=name " for a text of choices
+  PyObject* Tuple = nullptr;       // the names, for the module's attributes
 };
-TChoices Styles{"style", {}, {}}, GroszeForms{"grosze", {}, {}}, Currencies{"currency", {}, {}};
+// Every kind the library has, in the order of its numbers.
+std::vector<TChoices> Kinds;
+
+// A call names each kind at most once (Python refuses a keyword given twice),
+// so its text of choices is at most every kind's longest pair; the module
+// refuses to load for a library whose kinds would not fit.
+constexpr std::size_t kMaxKinds = 16;
+constexpr std::size_t kChoicesTextSize = 512;
 
 // The code points of Windows-1250, the library's own text, from Python's
 // codec: the words go straight into a str through this table, in less than
@@ -48,11 +59,14 @@ constexpr std::string_view kTypeMessage =
     "amount must be str, int, float, decimal.Decimal or another real number, not ";
 
 bool LoadChoices(int kind, TChoices& choices) {
+  choices.What = numvox_choice_kind(kind);
+  if (!(choices.Keyword = PyUnicode_InternFromString(choices.What))) return false;
   for (std::size_t i = 0; const char* name = numvox_choice_name(kind, i); ++i) {
     PyObject* string = PyUnicode_InternFromString(name);
     if (!string) return false;
     choices.Names.push_back(name);
     choices.Strings.push_back(string);
+    choices.Pairs.push_back(std::string(choices.What) + "=" + name + " ");
   }
   choices.Tuple = PyTuple_New(static_cast<Py_ssize_t>(choices.Strings.size()));
   if (!choices.Tuple) return false;
@@ -63,34 +77,76 @@ bool LoadChoices(int kind, TChoices& choices) {
   return true;
 }
 
-// The C name of the choice value names, or null with an exception set: a
-// TypeError for what is no str, a ValueError for a str that names nothing.
-const char* Choose(const TChoices& choices, PyObject* value) {
-  for (std::size_t i = 0; i < choices.Strings.size(); ++i)
-    if (value == choices.Strings[i]) return choices.Names[i];
+// Every kind of the library into Kinds, or false with an exception set.
+bool LoadKinds() {
+  std::size_t longest = 1;  // the NUL
+  for (int kind = 0; numvox_choice_kind(kind); ++kind) {
+    Kinds.emplace_back();
+    if (!LoadChoices(kind, Kinds.back())) return false;
+    std::size_t name = 0;
+    for (const char* each : Kinds.back().Names) name = std::max(name, std::strlen(each));
+    longest += std::strlen(Kinds.back().What) + name + 2;  // "kind=name "
+  }
+  const bool rowsFit = std::all_of(Kinds.begin(), Kinds.end(), [](const TChoices& kind) {
+    return kind.Names.size() < std::numeric_limits<unsigned char>::max();
+  });
+  if (Kinds.size() > kMaxKinds || longest > kChoicesTextSize || !rowsFit) {
+    PyErr_SetString(PyExc_ImportError, "numvox: the library has more choices than the module has room for");
+    return false;
+  }
+  return true;
+}
+
+// The row the value names, or false with an exception set: a TypeError for
+// what is no str, a ValueError for a str that names nothing.
+bool Choose(const TChoices& choices, PyObject* value, std::size_t& row) {
+  for (row = 0; row < choices.Strings.size(); ++row)
+    if (value == choices.Strings[row]) return true;
   if (!PyUnicode_Check(value)) {
     PyErr_Format(PyExc_TypeError, "%s must be a str, not %s", choices.What, Py_TYPE(value)->tp_name);
-    return nullptr;
+    return false;
   }
-  for (std::size_t i = 0; i < choices.Strings.size(); ++i)
-    if (PyUnicode_Compare(value, choices.Strings[i]) == 0) return choices.Names[i];
+  for (row = 0; row < choices.Strings.size(); ++row)
+    if (PyUnicode_Compare(value, choices.Strings[row]) == 0) return true;
   std::string names;
   for (std::size_t i = 0; i < choices.Names.size(); ++i)
     names += (i == 0 ? "'" : i + 1 < choices.Names.size() ? ", '" : " or '") + std::string(choices.Names[i]) + "'";
   PyErr_Format(PyExc_ValueError, "%s must be %s, not %R", choices.What, names.c_str(), value);
-  return nullptr;
+  return false;
 }
 
 struct TCall {
   PyObject* Amount = nullptr;
   char Separator = '.';
-  const char* Style = nullptr;  // null: the default
-  const char* Grosze = nullptr;
-  const char* Currency = nullptr;
+  std::array<unsigned char, kMaxKinds> Chosen{};  // by kind, its row + 1; 0: not named, the default
+  bool Named = false;                           // a kind is named
+  const char* Choices = nullptr;                // the text, once a kind past numvox_convert's is named
+  char ChoicesText[kChoicesTextSize];
+
+  const char* Name(int kind) const { return Chosen[kind] ? Kinds[kind].Names[Chosen[kind] - 1] : nullptr; }
 };
 
-// (amount, /, *, separator=".", style=..., grosze=..., currency=...): false
-// with an exception set on a wrong argument.
+// numvox_convert takes the style, the grosze and the currency by name, with
+// no text to read: a text of them made words() a third slower. A form needs
+// the text.
+constexpr std::size_t kConvertKinds = NUMVOX_CURRENCY + 1;
+static_assert(NUMVOX_STYLE < kConvertKinds && NUMVOX_GROSZE < kConvertKinds);
+
+// The chosen kinds as numvox_spell's text, "grosze=words join=i".
+void WriteChoicesText(TCall& call) {
+  char* out = call.ChoicesText;
+  for (std::size_t kind = 0; kind < Kinds.size(); ++kind) {
+    if (!call.Chosen[kind]) continue;
+    const std::string& pair = Kinds[kind].Pairs[call.Chosen[kind] - 1];
+    std::memcpy(out, pair.data(), pair.size());
+    out += pair.size();
+  }
+  *out = '\0';
+  call.Choices = call.ChoicesText;
+}
+
+// (amount, /, *, separator=".", and a keyword for each kind of choice):
+// false with an exception set on a wrong argument.
 bool ParseArguments(const char* function, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames,
                     bool takesWording, TCall& call) {
   if (nargs != 1) {
@@ -99,6 +155,7 @@ bool ParseArguments(const char* function, PyObject* const* args, Py_ssize_t narg
   }
   call.Amount = args[0];
   const Py_ssize_t keywords = kwnames ? PyTuple_GET_SIZE(kwnames) : 0;
+  bool forms = false;
   for (Py_ssize_t i = 0; i < keywords; ++i) {
     PyObject* name = PyTuple_GET_ITEM(kwnames, i);
     PyObject* value = args[nargs + i];
@@ -119,17 +176,27 @@ bool ParseArguments(const char* function, PyObject* const* args, Py_ssize_t narg
         return false;
       }
       call.Separator = static_cast<char>(PyUnicode_READ_CHAR(value, 0));
-    } else if (takesWording && is(KwStyle)) {
-      if (!(call.Style = Choose(Styles, value))) return false;
-    } else if (takesWording && is(KwGrosze)) {
-      if (!(call.Grosze = Choose(GroszeForms, value))) return false;
-    } else if (takesWording && is(KwCurrency)) {
-      if (!(call.Currency = Choose(Currencies, value))) return false;
-    } else {
+      continue;
+    }
+    std::size_t kind = 0;
+    if (takesWording) {
+      while (kind < Kinds.size() && name != Kinds[kind].Keyword) ++kind;
+      if (kind == Kinds.size()) {
+        kind = 0;
+        while (kind < Kinds.size() && PyUnicode_Compare(name, Kinds[kind].Keyword) != 0) ++kind;
+      }
+    }
+    if (!takesWording || kind == Kinds.size()) {
       PyErr_Format(PyExc_TypeError, "%s() got an unexpected keyword argument %R", function, name);
       return false;
     }
+    std::size_t row = 0;
+    if (!Choose(Kinds[kind], value, row)) return false;
+    call.Chosen[kind] = static_cast<unsigned char>(row + 1);
+    call.Named = true;
+    forms = forms || kind >= kConvertKinds;
   }
+  if (forms) WriteChoicesText(call);
   return true;
 }
 
@@ -142,15 +209,26 @@ struct TResult {
 };
 
 void ConvertText(std::string_view text, const TCall& call, TResult& result) {
-  result.Status = numvox_convert(text.data(), text.size(), call.Separator, call.Style, call.Grosze, call.Currency,
-                                 NUMVOX_CP1250, result.Words, sizeof result.Words, &result.Length, result.Normalised,
-                                 sizeof result.Normalised);
+  if (call.Named && !call.Choices) {
+    result.Status = numvox_convert(text.data(), text.size(), call.Separator, call.Name(NUMVOX_STYLE),
+                                   call.Name(NUMVOX_GROSZE), call.Name(NUMVOX_CURRENCY), NUMVOX_CP1250, result.Words,
+                                   sizeof result.Words, &result.Length, result.Normalised, sizeof result.Normalised);
+    return;
+  }
+  result.Status = numvox_spell(text.data(), text.size(), call.Separator, call.Choices, NUMVOX_CP1250, result.Words,
+                               sizeof result.Words, &result.Length, result.Normalised, sizeof result.Normalised);
 }
 
 void ConvertDouble(double value, const TCall& call, TResult& result) {
-  result.Status = numvox_convert_double(value, call.Separator, call.Style, call.Grosze, call.Currency, NUMVOX_CP1250,
-                                        result.Words, sizeof result.Words, &result.Length, result.Normalised,
-                                        sizeof result.Normalised);
+  if (call.Named && !call.Choices) {
+    result.Status = numvox_convert_double(value, call.Separator, call.Name(NUMVOX_STYLE), call.Name(NUMVOX_GROSZE),
+                                          call.Name(NUMVOX_CURRENCY), NUMVOX_CP1250, result.Words,
+                                          sizeof result.Words, &result.Length, result.Normalised,
+                                          sizeof result.Normalised);
+    return;
+  }
+  result.Status = numvox_spell_double(value, call.Separator, call.Choices, NUMVOX_CP1250, result.Words,
+                                      sizeof result.Words, &result.Length, result.Normalised, sizeof result.Normalised);
 }
 
 // A str object's text; false with an exception set.
@@ -281,12 +359,13 @@ PyObject* Raise(const TCall& call, const TResult& result) {
   const int status = result.Status;
   if (status == NUMVOX_BAD_ARGUMENT) {
     // Each name and the separator were checked: the choices do not go together.
-    PyErr_Format(PyExc_ValueError, "style '%s' does not write currency '%s'",
-                 call.Style ? call.Style : Styles.Names[0], call.Currency ? call.Currency : Currencies.Names[0]);
+    auto chosen = [&call](int kind) { return call.Name(kind) ? call.Name(kind) : Kinds[kind].Names[0]; };
+    PyErr_Format(PyExc_ValueError, "style '%s' does not write currency '%s'", chosen(NUMVOX_STYLE),
+                 chosen(NUMVOX_CURRENCY));
     return nullptr;
   }
   PyObject* type = status == NUMVOX_OUT_OF_RANGE ? OutOfRangeType : InvalidAmountType;
-  PyObject* error = PyObject_CallFunction(type, "s", numvox_message(status, call.Separator));
+  PyObject* error = PyObject_CallFunction(type, "s", numvox_spell_message(status, call.Separator, call.Choices));
   if (!error) return nullptr;
   bool built = PyObject_SetAttrString(error, "amount", call.Amount) == 0;
   if (built && status == NUMVOX_OUT_OF_RANGE) {
@@ -336,8 +415,11 @@ PyObject* NormaliseCall(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyOb
   return PyUnicode_FromString(result.Normalised);
 }
 
-// The first lines give inspect.signature() the parameters.
-const char kWordsDoc[] = R"(words($module, amount, /, *, separator='.', style='standard', grosze='digits', currency='PLN')
+// words()'s docstring around its parameters and its choices, which come from
+// the library's tables; the first lines give inspect.signature() the
+// parameters.
+constexpr std::string_view kWordsDocHead = "words($module, amount, /, *, separator='.'";
+constexpr std::string_view kWordsDocAmount = R"()
 --
 
 The amount in Polish words, rounded to whole grosze (or cents, pence...).
@@ -353,12 +435,10 @@ float() gives it. Each is read as the nearest double, rounded to 18
 significant digits and then to grosze, halves away from zero: 2.675,
 "2.675" and Decimal("2.675") all read 2,67, as the double lies below the half.
 
-style: "standard", grammatical Polish and the default (1 -> "jeden złoty
-00/100"), or "classic", as the Numvox window writes (1 -> "jeden złotych
-00/100").
-grosze: "digits" ("45/100") or "words" ("czterdzieści pięć groszy"); the
-classic style's grosze in words agree: "1,01" reads "jeden złotych jeden grosz".
-currency: one of CURRENCIES, "PLN" first; the classic style writes PLN only.
+The choices, a keyword each, named as the library names its kinds (CHOICES
+lists them, each name with its summary); the default first:
+)";
+constexpr std::string_view kWordsDocTail = R"(The classic style writes PLN only.
 
 >>> words("123,45", separator=",")
 'sto dwadzieścia trzy złote 45/100'
@@ -368,14 +448,37 @@ currency: one of CURRENCIES, "PLN" first; the classic style writes PLN only.
 'jeden złotych 00/100'
 >>> words("22,10", separator=",", currency="CZK")
 'dwadzieścia dwie korony 10/100'
+>>> words("100,5", separator=",", grosze="words", join="i", case="capital")
+'Sto złotych i pięćdziesiąt groszy'
+>>> words(-100, sign="minus", zero="omit")
+'minus sto złotych'
 
 Raises InvalidAmount for no number ("abc", NaN, beyond a double's range),
-AmountOutOfRange below 0 and from 10^12, each with the amount as its amount
-attribute (AmountOutOfRange also with its normalised text, "-5,00", as its
-normalised attribute); ValueError for an option it does not know or choices
-that do not go together (the classic style in another currency than PLN);
-TypeError for an option that is no str and for an amount of another type
-(bool and numpy's bool_ among them).)";
+AmountOutOfRange below 0 (below -999999999999,99 with sign="minus") and from
+10^12, each with the amount as its amount attribute (AmountOutOfRange also
+with its normalised text, "-5,00", as its normalised attribute);
+ValueError for an option it does not know or choices that do not go
+together (the classic style in another currency than PLN); TypeError for an
+option that is no str and for an amount of another type (bool and numpy's
+bool_ among them).)";
+
+// Built from Kinds once they are loaded, and kept for the methods' table.
+std::string WordsDoc;
+
+void WriteWordsDoc() {
+  WordsDoc = kWordsDocHead;
+  for (const TChoices& kind : Kinds) WordsDoc += std::string(", ") + kind.What + "='" + kind.Names[0] + "'";
+  WordsDoc += kWordsDocAmount;
+  for (std::size_t k = 0; k < Kinds.size(); ++k) {
+    WordsDoc += std::string(Kinds[k].What) + ":";
+    for (std::size_t i = 0; i < Kinds[k].Names.size(); ++i)
+      WordsDoc += std::string(i == 0 ? " " : i + 1 < Kinds[k].Names.size() ? ", " : " or ") + "\"" +
+                  Kinds[k].Names[i] + "\" (" + numvox_choice_summary(static_cast<int>(k), i) + ")";
+    WordsDoc += "\n";
+  }
+  WordsDoc += "\n";
+  WordsDoc += kWordsDocTail;
+}
 
 const char kNormaliseDoc[] = R"(normalise($module, amount, /, *, separator='.')
 --
@@ -392,7 +495,7 @@ InvalidAmount for no number.)";
 
 PyMethodDef kMethods[] = {
     {"words", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(WordsCall)), METH_FASTCALL | METH_KEYWORDS,
-     kWordsDoc},
+     nullptr},
     {"normalise", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(NormaliseCall)),
      METH_FASTCALL | METH_KEYWORDS, kNormaliseDoc},
     {nullptr, nullptr, 0, nullptr},
@@ -435,30 +538,59 @@ bool LoadCodePoints() {
   return true;
 }
 
+// CHOICES: {kind: {name: summary}}, each kind's default first.
+PyObject* ChoicesDict() {
+  PyObject* choices = PyDict_New();
+  if (!choices) return nullptr;
+  for (std::size_t k = 0; k < Kinds.size(); ++k) {
+    PyObject* names = PyDict_New();
+    bool built = names && PyDict_SetItemString(choices, Kinds[k].What, names) == 0;
+    for (std::size_t i = 0; built && i < Kinds[k].Names.size(); ++i) {
+      PyObject* summary = PyUnicode_FromString(numvox_choice_summary(static_cast<int>(k), i));
+      built = summary && PyDict_SetItem(names, Kinds[k].Strings[i], summary) == 0;
+      Py_XDECREF(summary);
+    }
+    Py_XDECREF(names);
+    if (!built) {
+      Py_DECREF(choices);
+      return nullptr;
+    }
+  }
+  return choices;
+}
+
 }  // namespace
 
 PyMODINIT_FUNC PyInit__numvox() {
+  // words()'s docstring lists the choices, so they come before the module.
+  if (Kinds.empty()) {
+    if (!(KwSeparator = PyUnicode_InternFromString("separator")) || !LoadKinds()) {
+      Kinds.clear();
+      return nullptr;
+    }
+    WriteWordsDoc();
+    kMethods[0].ml_doc = WordsDoc.c_str();
+  }
   PyObject* module = PyModule_Create(&kModule);
   if (!module) return nullptr;
   DecimalType = ImportAttribute("decimal", "Decimal");
   RealType = ImportAttribute("numbers", "Real");
-  KwSeparator = PyUnicode_InternFromString("separator");
-  KwStyle = PyUnicode_InternFromString("style");
-  KwGrosze = PyUnicode_InternFromString("grosze");
-  KwCurrency = PyUnicode_InternFromString("currency");
   InvalidAmountType = AddError(module, "InvalidAmount",
                                "The amount is no number: \"Nieprawidlowa liczba\". Its amount attribute is the "
                                "amount as given.");
   OutOfRangeType = AddError(module, "AmountOutOfRange",
-                            "The amount is negative, or 10^12 or more: \"Kwota spoza zakresu 0,00 - "
-                            "999999999999,99\", in the separator given. Its amount attribute is the amount as "
-                            "given, its normalised attribute the amount with two decimals (\"-5,00\").");
-  if (!DecimalType || !RealType || !KwSeparator || !KwStyle || !KwGrosze || !KwCurrency || !InvalidAmountType ||
-      !OutOfRangeType || !LoadCodePoints() || !LoadChoices(NUMVOX_STYLE, Styles) ||
-      !LoadChoices(NUMVOX_GROSZE, GroszeForms) || !LoadChoices(NUMVOX_CURRENCY, Currencies) ||
-      PyModule_AddObjectRef(module, "STYLES", Styles.Tuple) < 0 ||
-      PyModule_AddObjectRef(module, "GROSZE_FORMS", GroszeForms.Tuple) < 0 ||
-      PyModule_AddObjectRef(module, "CURRENCIES", Currencies.Tuple) < 0 ||
+                            "The amount is negative (below -999999999999,99 with sign=\"minus\"), or 10^12 or "
+                            "more: \"Kwota spoza zakresu 0,00 - 999999999999,99\" (\"-999999999999,99 - "
+                            "999999999999,99\" with sign=\"minus\"), in the separator given. Its amount attribute "
+                            "is the amount as given, its normalised attribute the amount with two decimals "
+                            "(\"-5,00\").");
+  PyObject* choices = ChoicesDict();
+  const bool built = choices && PyModule_AddObjectRef(module, "CHOICES", choices) == 0;
+  Py_XDECREF(choices);
+  if (!built || !DecimalType || !RealType || !InvalidAmountType || !OutOfRangeType || !LoadCodePoints() ||
+      PyModule_AddObjectRef(module, "STYLES", Kinds[NUMVOX_STYLE].Tuple) < 0 ||
+      PyModule_AddObjectRef(module, "GROSZE_FORMS", Kinds[NUMVOX_GROSZE].Tuple) < 0 ||
+      PyModule_AddObjectRef(module, "CURRENCIES", Kinds[NUMVOX_CURRENCY].Tuple) < 0 ||
       PyModule_AddStringConstant(module, "__version__", numvox_version()) < 0) {
     Py_DECREF(module);
     return nullptr;

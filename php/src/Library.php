@@ -124,8 +124,9 @@ final class Library
         }
         match ($status) {
             self::kConverted => null,
-            self::kInvalidAmount => throw new InvalidAmount($this->Message($status, $separator), $amount, null),
-            self::kOutOfRange => throw new AmountOutOfRange($this->Message($status, $separator), $amount,
+            self::kInvalidAmount => throw new InvalidAmount($this->Message($status, $separator, $text), $amount,
+                null),
+            self::kOutOfRange => throw new AmountOutOfRange($this->Message($status, $separator, $text), $amount,
                 \FFI::string($this->FNormalised)),
             // Each kind and name is one the library listed: only their
             // combination can be refused.
@@ -134,16 +135,18 @@ final class Library
         };
     }
 
-    private function Message(int $status, string $separator): string
+    // The range a refused amount lies outside depends on the choices (the sign).
+    private function Message(int $status, string $separator, string $choices): string
     {
-        return $this->FApi->numvox_message($status, $separator);
+        return $this->FApi->numvox_spell_message($status, $separator, $choices);
     }
 
     // The library's own test: it has a message for every separator it takes.
     private function CheckSeparator(string $separator, string $caller): void
     {
         if ($this->FSeparators[$separator] ??=
-            strlen($separator) === 1 && $this->FApi->numvox_message(self::kInvalidAmount, $separator) !== null) {
+            strlen($separator) === 1 && $this->FApi->numvox_spell_message(self::kInvalidAmount, $separator, null)
+                !== null) {
             return;
         }
         throw new \ValueError(sprintf('%s(): Argument #2 ($separator) must be a decimal separator such as "," '

@@ -16,7 +16,7 @@ namespace Numvox;
  */
 final class LibraryLoader
 {
-    // numvox_spell came with 1.2.0; the calls stay while the major is 1
+    // numvox_spell and numvox_spell_message came with 1.2.0; the calls stay while the major is 1
     // (the ABI of libnumvox.so.1).
     private const kOldest = '1.2.0';
     private const kMajor = 1;
@@ -27,7 +27,7 @@ final class LibraryLoader
     private const kVersionHeader = 'const char *numvox_version(void);';
     private const kHeader = <<<'C'
         const char *numvox_version(void);
-        const char *numvox_message(int status, char separator);
+        const char *numvox_spell_message(int status, char separator, const char *choices);
         const char *numvox_choice_kind(int kind);
         const char *numvox_choice_name(int kind, size_t index);
         const char *numvox_choice_summary(int kind, size_t index);

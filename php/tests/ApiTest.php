@@ -45,6 +45,16 @@ final class ApiTest extends TestCase
             'a string with an exponent' => ['1.5e3', '.', [], 'tysiąc pięćset złotych 00/100'],
             'the choices in any order' => ['22.10', '.', ['currency' => 'CZK', 'grosze' => 'words'],
                 'dwadzieścia dwie korony dziesięć halerzy'],
+            // The invoice forms, among the other choices and as ints and floats too
+            'every form' => ['-1234,05', ',', ['letters' => 'ascii', 'grosze' => 'words', 'sign' => 'minus',
+                'join' => 'i', 'case' => 'capital', 'zero' => 'omit'],
+                'Minus tysiac dwiescie trzydziesci cztery zlote i piec groszy'],
+            'a negative int with its sign' => [-100, '.', ['sign' => 'minus', 'zero' => 'omit'], 'minus sto złotych'],
+            'a negative float with its sign' => [-0.5, ',', ['sign' => 'minus', 'currency' => 'EUR'],
+                'minus zero euro 50/100'],
+            'a float rounding to no sign' => [-0.004, '.', ['sign' => 'minus'], 'zero złotych 00/100'],
+            'the classic style joined' => [1.01, '.', ['style' => 'classic', 'join' => 'i', 'case' => 'capital'],
+                'Jeden złotych i 01/100'],
         ];
     }
 
@@ -133,6 +143,37 @@ final class ApiTest extends TestCase
         words('1e12');
     }
 
+    /** @return array<string, array{string|int|float, string, array<string, string>, string}> */
+    public static function signedRefusals(): array
+    {
+        return [
+            // amount, separator, choices, message: with the sign the range reaches below zero
+            'below the least' => ['-1e12', ',', ['sign' => 'minus'], 'Kwota spoza zakresu -999999999999,99 - '
+                . '999999999999,99'],
+            'above the greatest' => [1e12, '.', ['sign' => 'minus', 'join' => 'i'], 'Kwota spoza zakresu '
+                . '-999999999999.99 - 999999999999.99'],
+            'the sign refused' => [-1, ',', ['sign' => 'refuse'], self::kOutOfRangeMessage],
+            'forms of the words alone' => ['-1', ',', ['join' => 'i', 'zero' => 'omit', 'case' => 'capital',
+                'letters' => 'ascii'], self::kOutOfRangeMessage],
+        ];
+    }
+
+    /**
+     * @dataProvider signedRefusals
+     * @param array<string, string> $choices
+     */
+    public function testOutOfRangeMessageFollowsTheSign(string|int|float $amount, string $separator, array $choices,
+                                                        string $message): void
+    {
+        try {
+            words($amount, $separator, ...$choices);
+            $this->fail('refused expected');
+        } catch (AmountOutOfRange $error) {
+            $this->assertSame([$message, normalise($amount, $separator)], [$error->getMessage(),
+                $error->normalised]);
+        }
+    }
+
     public function testNormaliseStillRefusesNoNumber(): void
     {
         $this->expectException(InvalidAmount::class);
@@ -144,7 +185,19 @@ final class ApiTest extends TestCase
     {
         return [
             'an unknown kind' => [fn() => words('1', colour: 'red'), \ValueError::class,
-                'Numvox\words(): Unknown choice $colour; the choices are $style, $grosze, $currency'],
+                'Numvox\words(): Unknown choice $colour; the choices are $style, $grosze, $currency, $join, $zero, '
+                . '$case, $sign, $letters'],
+            'an unknown form' => [fn() => words('1', join: 'and'), \ValueError::class,
+                'Numvox\words(): Argument $join must be one of "none", "i", "and" given'],
+            'a form in another case' => [fn() => words('1', case: 'Capital'), \ValueError::class,
+                'Argument $case must be one of "lower", "capital", "Capital" given'],
+            'a form smuggling another' => [fn() => words('1', sign: 'minus join=i'), \ValueError::class,
+                'Argument $sign must be one of "refuse", "minus", "minus join=i" given'],
+            'a form after a semicolon' => [fn() => words('1', letters: 'ascii;case=capital'), \ValueError::class,
+                'Argument $letters must be one of'],
+            'a form named as its kind' => [fn() => words('1', zero: 'zero=omit'), \ValueError::class,
+                'Argument $zero must be one of'],
+            'a form that is no string' => [fn() => words('1', sign: true), \TypeError::class, 'bool given'],
             'a kind in another case' => [fn() => words('1', Style: 'classic'), \ValueError::class,
                 'Unknown choice $Style'],
             'an unknown name' => [fn() => words('1', currency: 'eur'), \ValueError::class,
@@ -194,9 +247,27 @@ final class ApiTest extends TestCase
         $this->assertSame(['digits', 'words'], array_keys($choices['grosze']));
         $this->assertSame('PLN', array_key_first($choices['currency']));
         $this->assertSame('euro, cent', $choices['currency']['EUR']);
+        $this->assertSame(['style', 'grosze', 'currency', 'join', 'zero', 'case', 'sign', 'letters'],
+            array_keys($choices));
+        $this->assertSame(['refuse', 'minus'], array_keys($choices['sign']));
         // Each kind's first name is what words() writes when the kind is not named.
         $defaults = array_map(fn($names) => (string)array_key_first($names), $choices);
         $this->assertSame(words('1001.01'), words('1001.01', ...$defaults));
+    }
+
+    /** The README's table of arguments: a row for each kind, its names and summaries as the library has them. */
+    public function testTheReadmeListsEveryChoice(): void
+    {
+        $readme = file_get_contents(dirname(NUMVOX_AUTOLOAD) . '/numvox/numvox/README.md');
+        preg_match_all('/^\| `(\w+)` \| (.*) \|$/m', $readme, $rows);
+        $this->assertSame(array_keys(choices()), $rows[1]);
+        foreach (choices() as $kind => $names) {
+            preg_match_all('/`([^`]+)`: ((?:(?!; `).)*)/', $rows[2][array_search($kind, $rows[1], true)], $listed);
+            $this->assertSame(array_map('strval', array_keys($names)), $listed[1], $kind);
+            foreach ($listed[1] as $i => $name) {
+                $this->assertStringStartsWith($names[$name], $listed[2][$i], "$kind: $name");
+            }
+        }
     }
 
     public function testEveryListedChoiceIsTaken(): void

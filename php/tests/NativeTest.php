@@ -25,6 +25,7 @@ final class NativeTest extends TestCase
 
     public function testTheToolAndThePackageAgree(): void
     {
+        $this->assertArrayHasKey('currency', self::ToolKinds(), 'the tool\'s help names its options');
         mt_srand(self::kSeed);
         $differences = [];
         $compared = 0;
@@ -51,11 +52,25 @@ final class NativeTest extends TestCase
         $this->assertSame(self::kAmounts, $compared);
     }
 
+    /**
+     * The kinds of choice the tool has an option for, as its help lists them:
+     * a tool that lacks some of the library's kinds is compared on the rest.
+     *
+     * @return array<string, array<string, string>> choices() of those kinds
+     */
+    private static function ToolKinds(): array
+    {
+        $help = (string)shell_exec(escapeshellarg(getenv('NUMVOX_WORDS')) . ' --help');
+        preg_match_all('/^\s*--(\w+)=/m', $help, $options);
+        return array_intersect_key(choices(), array_flip($options[1]));
+    }
+
     /** @return array<string, string> a name of each kind that go together, as words('0') takes them */
     private static function RandomChoices(): array
     {
+        $kinds = self::ToolKinds();
         for ($attempt = 0; $attempt < 1000; ++$attempt) {
-            $choices = array_map(fn($names) => (string)array_rand($names), choices());
+            $choices = array_map(fn($names) => (string)array_rand($names), $kinds);
             try {
                 words('0', ...$choices);
                 return $choices;

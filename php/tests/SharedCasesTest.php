@@ -22,11 +22,27 @@ final class SharedCasesTest extends TestCase
             if ($line === '' || str_starts_with($line, '#')) {
                 continue;
             }
-            [$amount, $separator, $style, $grosze, $currency, $outcome, $normalised, $words] = explode("\t", $line);
+            [$amount, $separator, $style, $grosze, $currency, $forms, $outcome, $normalised, $words] =
+                explode("\t", $line);
             $choices = array_filter(['style' => $style, 'grosze' => $grosze, 'currency' => $currency],
                 fn($name) => $name !== '');
+            // The forms' "kind=name" pairs, separated by spaces or semicolons, as more named arguments.
+            foreach (preg_split('/[ ;]+/', $forms, -1, PREG_SPLIT_NO_EMPTY) as $pair) {
+                [$kind, $name] = explode('=', $pair, 2);
+                $choices[$kind] = $name;
+            }
             yield 'line ' . ($number + 1) => [$amount, $separator, $choices, $outcome, $normalised, $words];
         }
+    }
+
+    // The core's messages; with the sign "minus" the range reaches below zero.
+    private static function Message(string $outcome, string $separator, string $sign): string
+    {
+        if ($outcome === 'invalid') {
+            return 'Nieprawidlowa liczba';
+        }
+        $least = $sign === 'minus' ? "-999999999999{$separator}99" : "0{$separator}00";
+        return "Kwota spoza zakresu $least - 999999999999{$separator}99";
     }
 
     /**
@@ -54,6 +70,8 @@ final class SharedCasesTest extends TestCase
                         $error::class);
                     $this->assertSame($amount, $error->amount);
                     $this->assertSame($outcome === 'range' ? $normalised : null, $error->normalised);
+                    $this->assertSame(self::Message($outcome, $separator, $choices['sign'] ?? 'refuse'),
+                        $error->getMessage());
                 }
         }
     }

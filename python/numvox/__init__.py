@@ -5,9 +5,12 @@
 'sto dwadzieścia trzy złote 45/100'
 >>> numvox.words("123,45", separator=",", style="standard", grosze="words", currency="EUR")
 'sto dwadzieścia trzy euro czterdzieści pięć centów'
+>>> numvox.words("-100", sign="minus", zero="omit", case="capital")
+'Minus sto złotych'
 """
 
 from numvox._numvox import (
+    CHOICES,
     CURRENCIES,
     GROSZE_FORMS,
     STYLES,
@@ -20,6 +23,7 @@ from numvox._numvox import (
 
 __all__ = [
     "AmountOutOfRange",
+    "CHOICES",
     "CURRENCIES",
     "GROSZE_FORMS",
     "InvalidAmount",

@@ -33,8 +33,8 @@ Private Declare PtrSafe Function numvox_spell_double Lib "numvox.dll" (ByVal amo
     ByVal separator As Byte, ByRef choices As Byte, ByVal encoding As Long, ByRef words As Byte, _
     ByVal capacity As LongPtr, ByRef length As LongPtr, ByVal normalised As LongPtr, _
     ByVal normalisedCapacity As LongPtr) As Long
-Private Declare PtrSafe Function numvox_message Lib "numvox.dll" (ByVal status As Long, _
-    ByVal separator As Byte) As LongPtr
+Private Declare PtrSafe Function numvox_spell_message Lib "numvox.dll" (ByVal status As Long, _
+    ByVal separator As Byte, ByRef choices As Byte) As LongPtr
 Private Declare PtrSafe Function numvox_choice_kind Lib "numvox.dll" (ByVal kind As Long) As LongPtr
 Private Declare PtrSafe Function numvox_choice_name Lib "numvox.dll" (ByVal kind As Long, _
     ByVal index As LongPtr) As LongPtr
@@ -57,7 +57,8 @@ Private Declare Function numvox_spell_double Lib "numvox.dll" (ByVal amount As D
     ByVal separator As Byte, ByRef choices As Byte, ByVal encoding As Long, ByRef words As Byte, _
     ByVal capacity As Long, ByRef length As Long, ByVal normalised As Long, _
     ByVal normalisedCapacity As Long) As Long
-Private Declare Function numvox_message Lib "numvox.dll" (ByVal status As Long, ByVal separator As Byte) As Long
+Private Declare Function numvox_spell_message Lib "numvox.dll" (ByVal status As Long, ByVal separator As Byte, _
+    ByRef choices As Byte) As Long
 Private Declare Function numvox_choice_kind Lib "numvox.dll" (ByVal kind As Long) As Long
 Private Declare Function numvox_choice_name Lib "numvox.dll" (ByVal kind As Long, ByVal index As Long) As Long
 Private Declare Function LoadLibraryW Lib "kernel32" (ByVal path As Long) As Long
@@ -74,7 +75,7 @@ Private FLoaded As Boolean
 
 ' The amount in words; #VALUE! for an amount or choices refused (SLOWNIE_KOMUNIKAT says why).
 ' Kwota: a number (its double, exactly), or a text read with Excel's decimal separator.
-' Waluta: a currency's code ("EUR"); Wybory: other choices, "style=classic grosze=words".
+' Waluta: a currency's code ("EUR"); Wybory: other choices, "style=classic grosze=words join=i".
 Public Function SLOWNIE(Kwota As Variant, Optional Waluta As Variant, Optional Wybory As Variant) As Variant
     Dim words As String, message As String
     If Spell(Kwota, Waluta, Wybory, words, message) Then SLOWNIE = words Else SLOWNIE = CVErr(xlErrValue)
@@ -125,14 +126,18 @@ Private Function Spell(ByVal amount As Variant, ByVal currencyCode As Variant, B
         amountBytes = Utf8(CStr(amount), size)
         status = numvox_spell(amountBytes(0), size, separator, choiceBytes(0), NUMVOX_CP1250, wordBytes(0), _
             NUMVOX_MAX_WORDS_SIZE, length, 0, 0)
-    Case Else  ' a logical value: no amount
-        status = NUMVOX_INVALID_AMOUNT
+    Case Else  ' a logical value: no amount, once the choices are checked (the message needs them)
+        amountBytes = Utf8("0", size)
+        status = numvox_spell(amountBytes(0), size, separator, choiceBytes(0), NUMVOX_CP1250, wordBytes(0), _
+            NUMVOX_MAX_WORDS_SIZE, length, 0, 0)
+        If status = NUMVOX_CONVERTED Then status = NUMVOX_INVALID_AMOUNT
     End Select
 
     If status = NUMVOX_BAD_ARGUMENT Then
         message = ChoicesMessage(choiceText)
     ElseIf status <> NUMVOX_CONVERTED Then
-        message = StaticText(numvox_message(status, separator))
+        ' The range an amount is refused for follows the choices' sign.
+        message = StaticText(numvox_spell_message(status, separator, choiceBytes(0)))
     ElseIf Not blank Then
         words = FromCodePage(wordBytes, CLng(length), kCodePage1250)
     End If

@@ -117,7 +117,7 @@ class TNumvox(unohelper.Base, XNumvox):
         if empty:
             return ""
         if status != numvox_library.CONVERTED:
-            raise TRefusal(numvox_library.Message(status, separator), True)
+            raise TRefusal(numvox_library.Message(status, separator, choices_text), True)
         return words
 
     def slownie(self, amount, currency, choices):

@@ -73,15 +73,17 @@ def Property(name, value):
 
 
 def ReadCases(path):
-    """(amount, separator, currency, choices text, outcome, normalised, words) for each row."""
+    """(amount, separator, currency, choices text, outcome, normalised, words) for each row; the
+    choices text holds the row's forms as they are, semicolons and all."""
     cases = []
     with open(path, encoding="utf-8") as file:
         for line in file:
             line = line.rstrip("\n")
             if not line or line.startswith("#"):
                 continue
-            amount, separator, style, grosze, currency, outcome, normalised, words = line.split("\t")
+            amount, separator, style, grosze, currency, forms, outcome, normalised, words = line.split("\t")
             choices = " ".join(kind + "=" + name for kind, name in (("style", style), ("grosze", grosze)) if name)
+            choices = " ".join(filter(None, (choices, forms)))
             cases.append((amount, separator, currency, choices, outcome, normalised, words))
     return cases
 
@@ -179,9 +181,16 @@ def Verify(document, sheet, rows, session, checker):
             checker.Expect(what + " (error)", cell.getError(), kILLEGAL)
             checker.Expect(what + " (message)", message.startswith("Nieprawidłowe wybory"), True)
         else:
-            status = "Nieprawidlowa liczba" if outcome == "invalid" else \
-                "Kwota spoza zakresu 0%s00 - 999999999999%s99" % (separator, separator)
-            checker.Expect(what, (cell.getError(), message), (kVALUE, status))
+            checker.Expect(what, (cell.getError(), message), (kVALUE, RefusalMessage(outcome, separator, choices)))
+
+
+def RefusalMessage(outcome, separator, choices):
+    """The core's message; with the sign "minus" the range reaches below zero."""
+    if outcome == "invalid":
+        return "Nieprawidlowa liczba"
+    signed = "sign=minus" in choices.replace(";", " ").split()
+    least = "-999999999999%s99" % separator if signed else "0%s00" % separator
+    return "Kwota spoza zakresu %s - 999999999999%s99" % (least, separator)
 
 
 def CheckTable(document, sheet, cases, session, checker):

@@ -21,7 +21,7 @@ typedef int32_t(__stdcall *spell_call)(const unsigned char *, intptr_t, unsigned
                                        unsigned char *, intptr_t, intptr_t *, intptr_t, intptr_t);
 typedef int32_t(__stdcall *spell_double_call)(double, unsigned char, const unsigned char *, int32_t, unsigned char *,
                                               intptr_t, intptr_t *, intptr_t, intptr_t);
-typedef intptr_t(__stdcall *message_call)(int32_t, unsigned char);
+typedef intptr_t(__stdcall *message_call)(int32_t, unsigned char, const unsigned char *);
 typedef intptr_t(__stdcall *choice_kind_call)(int32_t);
 typedef intptr_t(__stdcall *choice_name_call)(int32_t, intptr_t);
 typedef void (*any_call)(void);
@@ -54,6 +54,14 @@ static void Fail(const char *what, const char *amount, const char *choices, cons
   ++failures;
 }
 
+/* Whether the choices text holds the pair "sign=minus", between blanks or semicolons. */
+static int SignsMinus(const char *choices) {
+  const char *at;
+  for (at = strstr(choices, "sign=minus"); at; at = strstr(at + 1, "sign=minus"))
+    if ((at == choices || strchr(" ;", at[-1])) && (at[10] == '\0' || strchr(" ;", at[10]))) return 1;
+  return 0;
+}
+
 /* One row: its outcome (converted, invalid, range, options) and words. */
 static void Check(const char *what, int32_t status, const unsigned char *words, intptr_t length, char separator,
                   const char *amount, const char *choices, const char *outcome, const char *expected) {
@@ -67,9 +75,11 @@ static void Check(const char *what, int32_t status, const unsigned char *words, 
     char wanted[64];
     if (strcmp(outcome, "invalid") == 0)
       strcpy(wanted, "Nieprawidlowa liczba");
+    else if (SignsMinus(choices)) /* the range reaches below zero */
+      sprintf(wanted, "Kwota spoza zakresu -999999999999%c99 - 999999999999%c99", separator, separator);
     else
       sprintf(wanted, "Kwota spoza zakresu 0%c00 - 999999999999%c99", separator, separator);
-    StaticText(message(status, (unsigned char)separator), text, sizeof text);
+    StaticText(message(status, (unsigned char)separator, (const unsigned char *)choices), text, sizeof text);
     if (strcmp(text, wanted) != 0) Fail(what, amount, choices, text, wanted);
   }
 }
@@ -113,7 +123,7 @@ int main(int argc, char **argv) {
   }
   spell = (spell_call)(any_call)GetProcAddress(dll, "numvox_spell");
   spell_double = (spell_double_call)(any_call)GetProcAddress(dll, "numvox_spell_double");
-  message = (message_call)(any_call)GetProcAddress(dll, "numvox_message");
+  message = (message_call)(any_call)GetProcAddress(dll, "numvox_spell_message");
   choice_kind = (choice_kind_call)(any_call)GetProcAddress(dll, "numvox_choice_kind");
   choice_name = (choice_name_call)(any_call)GetProcAddress(dll, "numvox_choice_name");
   if (!spell || !spell_double || !message || !choice_kind || !choice_name) {
@@ -122,7 +132,7 @@ int main(int argc, char **argv) {
   }
 
   while (fgets(line, sizeof line, cases)) {
-    char *rest = line, *amount, *separator, *style, *grosze, *currency, *outcome, *words;
+    char *rest = line, *amount, *separator, *style, *grosze, *currency, *forms, *outcome, *words;
     char choices[256] = "", number[256];
     unsigned char bytes[NUMVOX_MAX_WORDS_SIZE];
     intptr_t length = -1;
@@ -130,11 +140,12 @@ int main(int argc, char **argv) {
     char *end;
     if (line[0] == '#' || line[0] == '\n') continue;
     amount = Field(&rest), separator = Field(&rest), style = Field(&rest), grosze = Field(&rest);
-    currency = Field(&rest), outcome = Field(&rest), Field(&rest), words = Field(&rest);
+    currency = Field(&rest), forms = Field(&rest), outcome = Field(&rest), Field(&rest), words = Field(&rest);
     /* ChoicesText: "currency=..." before the other choices, trimmed. */
     if (*currency) sprintf(choices, "currency=%s", currency);
     if (*style) sprintf(choices + strlen(choices), "%sstyle=%s", *choices ? " " : "", style);
     if (*grosze) sprintf(choices + strlen(choices), "%sgrosze=%s", *choices ? " " : "", grosze);
+    if (*forms) sprintf(choices + strlen(choices), "%s%s", *choices ? " " : "", forms);
     ++rows;
 
     /* A text cell: its UTF-8 bytes and their size, a NUL after them. */

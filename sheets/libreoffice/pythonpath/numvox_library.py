@@ -41,12 +41,12 @@ def _Load():
     library.numvox_spell_double.argtypes = [ctypes.c_double, ctypes.c_char, ctypes.c_char_p, ctypes.c_uint,
                                             ctypes.c_char_p, ctypes.c_size_t, size_p, ctypes.c_char_p,
                                             ctypes.c_size_t]
-    library.numvox_message.argtypes = [ctypes.c_int, ctypes.c_char]
+    library.numvox_spell_message.argtypes = [ctypes.c_int, ctypes.c_char, ctypes.c_char_p]
     for call in ("numvox_choice_kind", "numvox_choice_name"):
         getattr(library, call).restype = ctypes.c_char_p
     library.numvox_choice_kind.argtypes = [ctypes.c_int]
     library.numvox_choice_name.argtypes = [ctypes.c_int, ctypes.c_size_t]
-    library.numvox_message.restype = ctypes.c_char_p
+    library.numvox_spell_message.restype = ctypes.c_char_p
     library.numvox_version.restype = ctypes.c_char_p
     return library
 
@@ -79,9 +79,10 @@ def Spell(amount, separator, choices):
     return status, words.value.decode("utf-8"), normalised.value.decode("ascii")
 
 
-def Message(status, separator):
-    """The user's message for a refused amount, or None."""
-    message = Library().numvox_message(status, separator.encode("latin-1"))
+def Message(status, separator, choices=""):
+    """The user's message for an amount refused with these choices (the sign's
+    changes the range it names), or None."""
+    message = Library().numvox_spell_message(status, separator.encode("latin-1"), choices.encode("utf-8"))
     return None if message is None else message.decode("ascii")
 
 

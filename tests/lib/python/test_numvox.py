@@ -24,6 +24,12 @@ CASES = SOURCES / "tests" / "cases" / "conversions.tsv"
 # The refusals' messages as the core words them; "," stands for the separator.
 INVALID_MESSAGE = "Nieprawidlowa liczba"
 OUT_OF_RANGE_MESSAGE = "Kwota spoza zakresu 0,00 - 999999999999,99"
+SIGNED_OUT_OF_RANGE_MESSAGE = "Kwota spoza zakresu -999999999999,99 - 999999999999,99"
+
+
+def forms(text):
+    """The forms column's "kind=name" pairs, separated by spaces or semicolons, as keywords."""
+    return dict(pair.split("=", 1) for pair in text.replace(";", " ").split())
 
 
 def shared_cases():
@@ -32,11 +38,17 @@ def shared_cases():
     for number, line in enumerate(CASES.read_text(encoding="utf-8").split("\n"), 1):
         if not line or line.startswith("#"):
             continue
-        amount, separator, style, grosze, currency, outcome, normalised, words = line.split("\t")
+        amount, separator, style, grosze, currency, form_text, outcome, normalised, words = line.split("\t")
         options = {"separator": separator}
         options.update({k: v for k, v in (("style", style), ("grosze", grosze), ("currency", currency)) if v})
+        options.update(forms(form_text))
         rows.append(pytest.param(amount, options, outcome, normalised, words, id=f"line {number}"))
     return rows
+
+
+def out_of_range_message(separator, sign="refuse"):
+    message = SIGNED_OUT_OF_RANGE_MESSAGE if sign == "minus" else OUT_OF_RANGE_MESSAGE
+    return message.replace(",", separator)
 
 
 @pytest.mark.parametrize("amount,options,outcome,normalised,expected", shared_cases())
@@ -55,6 +67,9 @@ def test_shared_conversions(amount, options, outcome, normalised, expected):
         assert error.value.amount == amount
         if outcome == "range":
             assert error.value.normalised == normalised
+            assert str(error.value) == out_of_range_message(options["separator"], options.get("sign", "refuse"))
+        else:
+            assert str(error.value) == INVALID_MESSAGE
 
 
 class Money(Decimal):
@@ -148,10 +163,25 @@ def test_amount_out_of_range(amount, normalised):
     assert error.value.normalised == normalised == numvox.normalise(amount, separator=",")
 
 
-def test_message_takes_the_separator():
+@pytest.mark.parametrize(
+    "amount,separator,options,message",
+    [
+        ("-1", ".", {}, "Kwota spoza zakresu 0.00 - 999999999999.99"),
+        ("-1", ",", {"sign": "refuse"}, OUT_OF_RANGE_MESSAGE),
+        # With the sign the range reaches below zero, and says so in either direction.
+        ("-1e12", ",", {"sign": "minus"}, SIGNED_OUT_OF_RANGE_MESSAGE),
+        (10**12, ".", {"sign": "minus", "join": "i"}, "Kwota spoza zakresu -999999999999.99 - 999999999999.99"),
+        (-1e12, "'", {"sign": "minus"}, "Kwota spoza zakresu -999999999999'99 - 999999999999'99"),
+        # Forms that change only the words leave the range as it was.
+        ("-1", ",", {"join": "i", "zero": "omit", "case": "capital", "letters": "ascii"}, OUT_OF_RANGE_MESSAGE),
+    ],
+    ids=repr,
+)
+def test_out_of_range_message_follows_separator_and_sign(amount, separator, options, message):
     with pytest.raises(numvox.AmountOutOfRange) as error:
-        numvox.words("-1", separator=".")
-    assert str(error.value) == OUT_OF_RANGE_MESSAGE.replace(",", ".")
+        numvox.words(amount, separator=separator, **options)
+    assert str(error.value) == message
+    assert error.value.normalised == numvox.normalise(amount, separator=separator)
 
 
 def test_errors_are_value_errors_of_their_own():
@@ -184,13 +214,66 @@ def test_numpy_numbers():
     "options",
     [{"style": "fancy"}, {"grosze": "letters"}, {"currency": "eur"}, {"currency": "XYZ"}, {"separator": ""},
      {"separator": ",,"}, {"separator": "5"}, {"separator": "ł"}, {"separator": " "},
-     {"style": "classic", "currency": "EUR"}, {"style": "classic", "currency": "CZK"}],
+     {"style": "classic", "currency": "EUR"}, {"style": "classic", "currency": "CZK"},
+     {"join": "and"}, {"join": "I"}, {"zero": "skip"}, {"case": "Capital"}, {"case": "title"}, {"sign": "plus"},
+     {"sign": ""}, {"letters": "ASCII"}, {"letters": "latin"},
+     {"join": "i", "zero": "omit", "case": "upper"}, {"style": "classic", "currency": "EUR", "join": "i"}],
     ids=repr,
 )
 def test_bad_options_are_value_errors(options):
     with pytest.raises(ValueError) as error:
         numvox.words("1", **options)
     assert not isinstance(error.value, (numvox.InvalidAmount, numvox.AmountOutOfRange))
+
+
+@pytest.mark.parametrize("kind,name", [("join", "and"), ("case", "Capital"), ("sign", "minus "), ("letters", "zero=omit")],
+                         ids=repr)
+def test_an_unknown_name_of_a_form_says_what_there_is(kind, name):
+    names = list(numvox.CHOICES[kind])
+    listed = ", ".join(f"'{n}'" for n in names[:-1]) + f" or '{names[-1]}'"
+    with pytest.raises(ValueError) as error:
+        numvox.words("1", **{kind: name})
+    assert str(error.value) == f"{kind} must be {listed}, not {name!r}"
+
+
+@pytest.mark.parametrize("options", [{"joins": "i"}, {"Case": "capital"}, {"minus": "sign"}, {"zero=omit": "x"}],
+                         ids=repr)
+def test_a_kind_the_library_lacks_is_no_keyword(options):
+    with pytest.raises(TypeError, match="unexpected keyword argument"):
+        numvox.words("1", **options)
+
+
+def test_keywords_and_names_built_at_run_time():
+    """Strs that are not the interned ones the module compares first."""
+    kind, name = "".join(["ca", "se"]), "".join(["capi", "tal"])
+    assert sys.intern(kind) is not kind and sys.intern(name) is not name
+    assert numvox.words("1", **{kind: name}) == "Jeden złoty 00/100"
+
+
+def test_normalise_takes_no_choices():
+    for kind in numvox.CHOICES:
+        with pytest.raises(TypeError, match="unexpected keyword argument"):
+            numvox.normalise("1", **{kind: next(iter(numvox.CHOICES[kind]))})
+
+
+def test_every_name_of_every_kind_is_a_keyword():
+    """A kind's default writes what no keyword writes, and each other name something
+    else for one of the amounts: no form is dropped on the way to the library."""
+    amounts = ["-1234.50", "1234.50", "100", "1.01"]
+
+    def answers(**options):
+        written = []
+        for amount in amounts:
+            try:
+                written.append(numvox.words(amount, **options))
+            except numvox.AmountOutOfRange:
+                written.append(numvox.AmountOutOfRange)
+        return written
+
+    plain = answers()
+    for kind, names in numvox.CHOICES.items():
+        for index, name in enumerate(names):
+            assert (answers(**{kind: name}) == plain) == (index == 0), (kind, name)
 
 
 def test_the_classic_style_in_another_currency_says_why():
@@ -209,6 +292,11 @@ def test_options_of_another_type_are_type_errors(options):
 
 
 def test_choices_come_from_the_library():
+    assert list(numvox.CHOICES) == ["style", "grosze", "currency", "join", "zero", "case", "sign", "letters"]
+    assert numvox.CHOICES["join"] == {"none": "the grosze straight after the unit",
+                                      "i": "\"i\" before the grosze: złote i 45/100"}
+    assert (numvox.STYLES, numvox.GROSZE_FORMS, numvox.CURRENCIES) == tuple(
+        tuple(numvox.CHOICES[kind]) for kind in ("style", "grosze", "currency"))
     assert numvox.STYLES == ("standard", "classic")
     assert numvox.GROSZE_FORMS == ("digits", "words")
     assert numvox.CURRENCIES[0] == "PLN" and {"EUR", "USD", "GBP", "CHF", "CZK"} <= set(numvox.CURRENCIES)
@@ -225,6 +313,8 @@ def test_threads_get_what_one_thread_gets():
     amounts = [f"{n * 7919 % 10**9},{n % 100:02d}" for n in range(400)] + ["-1", "x", 2.675, Decimal("0.125")]
     options = [dict(style="classic", grosze=g) for g in ("digits", "words")]
     options += [dict(style="standard", grosze=g, currency=c) for g in ("digits", "words") for c in numvox.CURRENCIES]
+    options += [dict(grosze="words", join="i", zero="omit", case="capital", sign="minus", letters="ascii"),
+                dict(style="classic", sign="minus", letters="ascii")]
 
     def convert(option):
         answers = []
@@ -259,6 +349,18 @@ def test_the_package_readme_examples():
     assert attempted > 0 and failed == 0
 
 
+def test_the_package_readme_lists_every_choice():
+    """Its table of keywords: a row for each kind, its names and summaries as the library has them."""
+    readme = (SOURCES / "python" / "README.md").read_text(encoding="utf-8")
+    rows = dict(re.findall(r"^\| `(\w+)` \| (.*) \|$", readme, re.M))
+    assert list(rows) == list(numvox.CHOICES)
+    for kind, names in numvox.CHOICES.items():
+        listed = re.findall(r'`"([^"]+)"`: ((?:(?!; `").)*)', rows[kind])
+        assert [name for name, _ in listed] == list(names), kind
+        for name, summary in listed:
+            assert summary.startswith(names[name]), (kind, name)
+
+
 def stub_signatures():
     stub = ast.parse((pathlib.Path(numvox.__file__).parent / "__init__.pyi").read_text())
     signatures = {}
@@ -270,6 +372,15 @@ def stub_signatures():
                            for p, d in zip(a.kwonlyargs, a.kw_defaults)]
             signatures[node.name] = parameters
     return signatures
+
+
+def test_the_signature_offers_every_kind_with_its_default():
+    parameters = inspect.signature(numvox.words).parameters
+    keywords = {name: p.default for name, p in parameters.items() if p.kind == inspect.Parameter.KEYWORD_ONLY}
+    assert keywords == {"separator": ".", **{kind: next(iter(names)) for kind, names in numvox.CHOICES.items()}}
+    for kind, names in numvox.CHOICES.items():
+        for name, summary in names.items():
+            assert f'"{name}" ({summary})' in numvox.words.__doc__, (kind, name)
 
 
 def test_stub_signatures_are_the_modules():
@@ -312,7 +423,7 @@ def test_stub_matches_the_module():
     assert numvox.words("1.01", **keywords["words"]) == numvox.words("1.01")
     assert numvox.normalise("1.01", **keywords["normalise"]) == numvox.normalise("1.01")
     # The stub's names are the library's, as the build writes them.
-    assert stub_literals() == {"style": numvox.STYLES, "grosze": numvox.GROSZE_FORMS, "currency": numvox.CURRENCIES}
+    assert stub_literals() == {kind: tuple(names) for kind, names in numvox.CHOICES.items()}
 
 
 def test_version_is_the_projects():
