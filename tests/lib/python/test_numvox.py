@@ -294,7 +294,7 @@ def test_options_of_another_type_are_type_errors(options):
 def test_choices_come_from_the_library():
     assert list(numvox.CHOICES) == ["style", "grosze", "currency", "join", "zero", "case", "sign", "letters"]
     assert numvox.CHOICES["join"] == {"none": "the grosze straight after the unit",
-                                      "i": "\"i\" before the grosze: złote i 45/100"}
+                                      "i": "\"i\" before the grosze"}
     assert (numvox.STYLES, numvox.GROSZE_FORMS, numvox.CURRENCIES) == tuple(
         tuple(numvox.CHOICES[kind]) for kind in ("style", "grosze", "currency"))
     assert numvox.STYLES == ("standard", "classic")
