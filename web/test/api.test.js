@@ -221,6 +221,13 @@ describe('options', () => {
     assert.ok(Object.isFrozen(style) && Object.isFrozen(style[0]));
   });
 
+  it('the README lists every choice of every kind with its summary', async () => {
+    const readme = await readFile(join(PACKAGE, 'README.md'), 'utf8');
+    for (const [kind, list] of Object.entries(numvox.choices())) {
+      assert.ok(readme.includes(`\n| \`${kind}\` | ${list.map((c) => `\`${c.name}\`: ${c.summary}`).join('; ')} |\n`), kind);
+    }
+  });
+
   it("the declarations' names are those of the core", async () => {
     const declarations = await readFile(join(PACKAGE, 'numvox.d.ts'), 'utf8');
     const literals = (type) => [...declarations.match(new RegExp(`export type ${type} = ([^;]+);`))[1].matchAll(/'([^']+)'/g)].map((m) => m[1]);
