@@ -43,6 +43,8 @@ inline constexpr TPolishLetter kPolishLetters[] = {
 // A byte with every Polish letter in it made ASCII, the small ones small:
 //   AsciiLetter('\xB3') == 'l'    AsciiLetter('\xA3') == 'L'    AsciiLetter('x') == 'x'
 constexpr char AsciiLetter(char c) {
+  // ASCII bytes first: the tables' twins are built at compile time, within clang's step limit.
+  if (static_cast<unsigned char>(c) < 0x80) return c;
   for (const TPolishLetter& letter : kPolishLetters) {
     if (c == letter.Small) return letter.Ascii;
     if (c == letter.Capital) return static_cast<char>(letter.Ascii - 'a' + 'A');

@@ -5,12 +5,12 @@
 // init() that reads the file from the disk, so that no browser build sees a
 // node: import.
 
-// numvox.h: the statuses, and the kinds of choice in the order of their values.
+// numvox.h: the statuses. The kinds of choice are the module's
+// (numvox_choice_kind), in the order of their numbers.
 const CONVERTED = 0;
 const INVALID_AMOUNT = 1;
 const OUT_OF_RANGE = 2;
 const BAD_ARGUMENT = 4;
-const KINDS = ['style', 'grosze', 'currency'];
 
 // A typed amount up to this many characters goes through a buffer kept from
 // init on; a longer one gets a buffer of its own for the call.
@@ -25,7 +25,10 @@ export class InvalidAmount extends Error {
   }
 }
 
-/** The amount is negative, or 10^12 or more: "Kwota spoza zakresu 0,00 - 999999999999,99". */
+/**
+ * The amount is negative, or 10^12 or more: "Kwota spoza zakresu 0,00 - 999999999999,99";
+ * with the sign "minus", beyond 10^12 either way: "Kwota spoza zakresu -999999999999,99 - 999999999999,99".
+ */
 export class AmountOutOfRange extends Error {
   constructor(message, amount, normalised) {
     super(message);
@@ -101,16 +104,19 @@ function bind(exports) {
   bytes(bound);
   // Where numvox_web_convert leaves its result (word_pieces.cpp).
   const layout = bound.words32.subarray(exports.numvox_web_layout() >> 2);
-  const [starts, lengths, count, normalised, pieceText] = layout;
-  Object.assign(bound, { starts, lengths, count, normalised, pieceText });
-  bound.pieceIds = new Int32Array(1024);
-  bound.pieceTexts = [];
+  const [starts, lengths, count, normalised, pieceText, message, capital, rows, defaultRows] = layout;
+  Object.assign(bound, { starts, lengths, count, normalised, pieceText, message, capital, rows, defaultRows });
+  // The slots' texts, and apart from them a first piece's with its capital.
+  bound.pieces = pieceCache();
+  bound.capitalPieces = pieceCache();
   bound.amount = exports.malloc(AMOUNT_SIZE);
-  // The names of the choices, each with its row, from the core's own tables:
-  // a kind's first row is its default.
+  // The kinds and the names of their choices, each with its row, from the
+  // core's own tables: a kind's first row is its default.
+  bound.kinds = [];
   bound.choices = {};
   bound.names = {};
-  KINDS.forEach((kind, k) => {
+  for (let k = 0; exports.numvox_choice_kind(k) !== 0; k++) {
+    const kind = readText(bound, exports.numvox_choice_kind(k));
     const list = [];
     bound.names[kind] = new Map();
     for (let i = 0; ; i++) {
@@ -119,12 +125,15 @@ function bind(exports) {
       list.push(Object.freeze({ name: readText(bound, name), summary: readText(bound, exports.numvox_choice_summary(k, i)) }));
       bound.names[kind].set(list[i].name, i);
     }
+    bound.kinds.push(kind);
     bound.choices[kind] = Object.freeze(list);
-  });
+  }
   Object.freeze(bound.choices);
   bound.version = readText(bound, exports.numvox_version());
-  bound.messages = new Map();
-  bound.lastChoice = { style: {}, grosze: {}, currency: {} };
+  // The last name asked of each kind, and its row.
+  bound.lastChoice = bound.kinds.map(() => ({ name: undefined, row: 0 }));
+  // The kinds whose rows the module holds are not the default's, a bit each.
+  bound.chosen = 0;
   bound.separators = new Uint8Array(128); // 1 taken, 2 refused, 0 not asked yet
   return bound;
 }
@@ -172,12 +181,18 @@ function putAmount(memory, address, capacity, text) {
   return n;
 }
 
-// A choice's row; RangeError for a name the core does not have.
-// The last name of each kind is kept: a program asks for the same ones again.
-function choice(bound, kind, value) {
+// The row of the k-th kind's choice; RangeError for a name the core does not
+// have. The last name of each kind is kept: a program asks for the same ones
+// again, and a function this small is inlined.
+function choice(bound, k, value) {
+  const last = bound.lastChoice[k];
+  return value === last.name ? last.row : newChoice(bound, k, value);
+}
+
+function newChoice(bound, k, value) {
   if (value === undefined) return 0;
-  const last = bound.lastChoice[kind];
-  if (value === last.name) return last.row;
+  const last = bound.lastChoice[k];
+  const kind = bound.kinds[k];
   if (typeof value !== 'string') throw new TypeError(`numvox: ${kind} must be a string, not ${typeof value}`);
   const row = bound.names[kind].get(value);
   if (row === undefined) {
@@ -206,14 +221,10 @@ function separatorCode(bound, separator) {
   return code;
 }
 
-function message(bound, status, separator) {
-  const key = status * 128 + separator;
-  let text = bound.messages.get(key);
-  if (text === undefined) {
-    text = readText(bound, bound.exports.numvox_message(status, separator));
-    bound.messages.set(key, text);
-  }
-  return text;
+// A refusal's message for the choices of the conversion refused: the range
+// depends on them.
+function message(bound, status, separator, rows) {
+  return readText(bound, bound.exports.numvox_web_message(status, separator, rows));
 }
 
 // A bigint with more bits than this is beyond a double, as its text would be;
@@ -222,9 +233,10 @@ const BEYOND_DOUBLE = 1n << 1025n;
 
 // One conversion: the status, with the words and the normalised text where
 // wordsOf and readText find them.
-function convert(bound, amount, separator, style, grosze, currency) {
+// rows is the address of a row of each kind: the result's, or the defaults'.
+function convert(bound, amount, separator, rows) {
   const exports = bound.exports;
-  if (typeof amount === 'number') return exports.numvox_web_convert_double(amount, separator, style, grosze, currency);
+  if (typeof amount === 'number') return exports.numvox_web_convert_double(amount, separator, rows);
   let text;
   if (typeof amount === 'string') {
     text = amount;
@@ -236,14 +248,14 @@ function convert(bound, amount, separator, style, grosze, currency) {
     throw new TypeError(`numvox: the amount must be a string, a number or a bigint, not ${type}`);
   }
   const written = putAmount(bytes(bound), bound.amount, AMOUNT_SIZE, text);
-  if (written >= 0) return exports.numvox_web_convert(bound.amount, written, separator, style, grosze, currency);
+  if (written >= 0) return exports.numvox_web_convert(bound.amount, written, separator, rows);
   // A long text: as many bytes as its UTF-8 can take, and not a copy more.
   const capacity = /[^\0-\x7f]/.test(text) ? text.length * 3 : text.length;
   const address = exports.malloc(capacity);
   if (address === 0) throw new RangeError('numvox: the amount is too long for the memory');
   try {
     const { written: size } = encoder.encodeInto(text, bytes(bound).subarray(address, address + capacity));
-    return exports.numvox_web_convert(address, size, separator, style, grosze, currency);
+    return exports.numvox_web_convert(address, size, separator, rows);
   } finally {
     exports.free(address);
   }
@@ -251,38 +263,57 @@ function convert(bound, amount, separator, style, grosze, currency) {
 
 // The words of the last conversion, joined from the strings of the table
 // slots they are made of (word_pieces.cpp), each decoded the first time the
-// module names it. Slots are eight bytes or more and never overlap, so a
-// slot's address over eight tells it from every other: pieceIds holds, for
-// each, 1 + its number in pieceTexts.
+// module names it; the first with the core's capital when the choices ask for
+// one. Slots are eight bytes or more and never overlap, so a slot's address
+// over eight tells it from every other: a cache's entries hold, for each, its
+// number in the texts times 256 plus the length of the piece decoded.
 function wordsOf(bound) {
   const memory = bytes(bound);
   const words32 = bound.words32;
   const count = words32[bound.count >> 2];
   const starts = bound.starts >> 2;
   let text = '';
-  for (let i = 0; i < count; i++) {
+  let i = 0;
+  if (memory[bound.capital] !== 0 && count > 0) {
+    text = piece(bound, bound.capitalPieces, words32[starts], memory[bound.lengths], 1);
+    i = 1;
+  }
+  const cache = bound.pieces;
+  for (; i < count; i++) {
     const start = words32[starts + i];
     const length = memory[bound.lengths + i];
     const slot = start >>> 3;
-    if (slot >= bound.pieceIds.length) growPieceIds(bound, slot);
-    const id = bound.pieceIds[slot];
-    text += id !== 0 ? bound.pieceTexts[id - 1] : newPiece(bound, slot, start, length);
+    const entry = slot < cache.entries.length ? cache.entries[slot] : 0;
+    text += entry > 255 && (entry & 255) === length ? cache.texts[entry >> 8] : piece(bound, cache, start, length, 0);
   }
   return text;
 }
 
-function growPieceIds(bound, slot) {
-  const ids = new Int32Array(Math.max(slot + 1, 2 * bound.pieceIds.length));
-  ids.set(bound.pieceIds);
-  bound.pieceIds = ids;
+// Texts from the first, so that an entry of 0 is a slot not yet seen.
+function pieceCache() {
+  return { entries: new Int32Array(1024), texts: [''] };
 }
 
-function newPiece(bound, slot, start, length) {
-  const size = bound.exports.numvox_web_piece_text(start, length);
-  const text = decoder.decode(bytes(bound).subarray(bound.pieceText, bound.pieceText + size));
-  bound.pieceTexts.push(text);
-  bound.pieceIds[slot] = bound.pieceTexts.length;
+// A piece's text, decoded once a slot. A piece may be shorter than its slot's
+// words by their closing space (the grosze left out): that is cut from the
+// slot's text, and a slot first met so shortened is decoded anew when whole.
+function piece(bound, cache, start, length, capital) {
+  const slot = start >>> 3;
+  if (slot >= cache.entries.length) growEntries(cache, slot);
+  const entry = cache.entries[slot];
+  if (entry > 255 && length < (entry & 255)) return cache.texts[entry >> 8].slice(0, length - (entry & 255));
+  const utf8 = bound.exports.numvox_web_piece_text(start, length, capital);
+  const text = decoder.decode(bytes(bound).subarray(bound.pieceText, bound.pieceText + utf8));
+  const number = entry > 255 ? entry >> 8 : cache.texts.length;
+  cache.texts[number] = text;
+  cache.entries[slot] = number * 256 + length;
   return text;
+}
+
+function growEntries(cache, slot) {
+  const entries = new Int32Array(Math.max(slot + 1, 2 * cache.entries.length));
+  entries.set(cache.entries);
+  cache.entries = entries;
 }
 
 function options(value) {
@@ -291,10 +322,11 @@ function options(value) {
   return value;
 }
 
-function refuse(bound, status, amount, separator) {
-  if (status === INVALID_AMOUNT) throw new InvalidAmount(message(bound, status, separator), amount);
+function refuse(bound, status, amount, separator, rows) {
+  if (status === INVALID_AMOUNT) throw new InvalidAmount(message(bound, status, separator, rows), amount);
   if (status === OUT_OF_RANGE) {
-    throw new AmountOutOfRange(message(bound, status, separator), amount, readText(bound, bound.normalised));
+    const normalised = readText(bound, bound.normalised);
+    throw new AmountOutOfRange(message(bound, status, separator, rows), amount, normalised);
   }
   throw new Error(`numvox: the core answered ${status}`);
 }
@@ -305,19 +337,39 @@ function refuse(bound, status, amount, separator) {
  */
 export function words(amount, wordsOptions) {
   const bound = loaded();
-  const { separator, style, grosze, currency } = options(wordsOptions);
-  const code = separatorCode(bound, separator);
-  const status = convert(
-    bound, amount, code, choice(bound, 'style', style), choice(bound, 'grosze', grosze),
-    choice(bound, 'currency', currency),
-  );
+  const given = options(wordsOptions);
+  const code = separatorCode(bound, given.separator);
+  // A row of each kind where the module reads them: the default unless the
+  // options name another. Only the options given are read and only the rows
+  // that change written, since asking an object for every kind it lacks, or
+  // writing every row, would cost a sixth of a conversion.
+  const kinds = bound.kinds;
+  bytes(bound);
+  const rows = bound.words32;
+  const first = bound.rows >> 2;
+  let chosen = 0;
+  for (const key in given) {
+    let k = 0;
+    while (k < kinds.length && kinds[k] !== key) k++;
+    if (k === kinds.length) continue;
+    const row = choice(bound, k, given[key]);
+    if (row !== 0) {
+      rows[first + k] = row;
+      chosen |= 1 << k;
+      bound.chosen |= 1 << k; // before the next name is refused, if it is
+    }
+  }
+  for (let left = bound.chosen & ~chosen; left !== 0; left &= left - 1) rows[first + 31 - Math.clz32(left & -left)] = 0;
+  bound.chosen = chosen;
+  const status = convert(bound, amount, code, bound.rows);
   if (status === CONVERTED) return wordsOf(bound);
   if (status === BAD_ARGUMENT) {
+    const { style, currency } = given;
     throw new RangeError(
       `numvox: the style "${style ?? bound.choices.style[0].name}" does not go with the currency "${currency ?? bound.choices.currency[0].name}"`,
     );
   }
-  return refuse(bound, status, amount, code);
+  return refuse(bound, status, amount, code, bound.rows);
 }
 
 /**
@@ -328,12 +380,12 @@ export function words(amount, wordsOptions) {
 export function normalise(amount, normaliseOptions) {
   const bound = loaded();
   const code = separatorCode(bound, options(normaliseOptions).separator);
-  const status = convert(bound, amount, code, 0, 0, 0);
+  const status = convert(bound, amount, code, bound.defaultRows);
   if (status === CONVERTED || status === OUT_OF_RANGE) return readText(bound, bound.normalised);
-  return refuse(bound, status, amount, code);
+  return refuse(bound, status, amount, code, bound.defaultRows);
 }
 
-/** The styles, grosze forms and currencies, from the core's tables; the first of each is the default. */
+/** Every kind's choices (styles, grosze forms, currencies, forms), from the core's tables; the first of each is the default. */
 export function choices() {
   return loaded().choices;
 }

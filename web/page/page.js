@@ -9,7 +9,15 @@ const SEPARATOR = ',';
 const LABELS = {
   style: { classic: 'klasyczny (jak w okienku)', standard: 'gramatyczny' },
   grosze: { digits: 'cyframi (45/100)', words: 'słownie' },
+  join: { none: 'bez „i”', i: '„i” przed groszami' },
+  zero: { write: 'pisane (00/100)', omit: 'pominięte' },
+  case: { lower: 'mała', capital: 'wielka' },
+  sign: { refuse: 'poza zakresem', minus: 'z „minus”' },
+  letters: { polish: 'polskie', ascii: 'bez polskich znaków' },
 };
+// And of the kinds the page has no list of its own for: each gets one, after
+// those of index.html, labelled so or by the kind's own name.
+const KIND_LABELS = { join: 'Spójnik', zero: 'Zero groszy', case: 'Pierwsza litera', sign: 'Kwota ujemna', letters: 'Litery' };
 
 const field = (id) => document.getElementById(id);
 const amount = field('amount');
@@ -19,9 +27,10 @@ const status = field('status');
 const announcement = field('announce');
 const autoCopy = field('auto-copy');
 const copyButton = field('copy');
-const selects = { style: field('style'), grosze: field('grosze'), currency: field('currency') };
+const panel = document.querySelector('.panel');
 
 await init();
+const selects = listChoices();
 fillChoices();
 amount.disabled = false;
 document.documentElement.classList.add('ready');
@@ -42,14 +51,37 @@ amount.addEventListener('keydown', (event) => {
 // must not hold the keyboard in one field.
 amount.addEventListener('change', convert);
 copyButton.addEventListener('click', copy);
+// A refused amount too: another sign may take it, or its message change.
 for (const select of Object.values(selects)) {
   select.addEventListener('change', () => {
     allowStyles();
-    if (result.value) convert();
+    if (result.value || refusal.textContent) convert();
   });
 }
 // A narrower page wraps the words onto more lines.
 window.addEventListener('resize', fitWords);
+
+// A list for every kind of the core's: index.html's, or one made here.
+function listChoices() {
+  const lists = {};
+  for (const kind of Object.keys(choices())) {
+    lists[kind] = field(kind) ?? newList(kind);
+  }
+  return lists;
+}
+
+function newList(kind) {
+  const span = document.createElement('span');
+  span.className = 'choice';
+  const label = document.createElement('label');
+  label.htmlFor = kind;
+  label.textContent = KIND_LABELS[kind] ?? kind;
+  const select = document.createElement('select');
+  select.id = kind;
+  span.append(label, ' ', select);
+  panel.append(span);
+  return select;
+}
 
 function fillChoices() {
   for (const [kind, select] of Object.entries(selects)) {
@@ -82,7 +114,9 @@ function goesWith(style, currency) {
 }
 
 function chosen() {
-  return { separator: SEPARATOR, style: selects.style.value, grosze: selects.grosze.value, currency: selects.currency.value };
+  const options = { separator: SEPARATOR };
+  for (const [kind, select] of Object.entries(selects)) options[kind] = select.value;
+  return options;
 }
 
 function convert() {

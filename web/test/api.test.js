@@ -9,7 +9,7 @@ import { pathToFileURL } from 'node:url';
 import { promisify } from 'node:util';
 
 import { serve } from './static_server.js';
-import { INVALID_MESSAGE, PACKAGE, loadPackage, outOfRangeMessage } from './support.js';
+import { INVALID_MESSAGE, PACKAGE, loadPackage, outOfRangeMessage, signedOutOfRangeMessage } from './support.js';
 
 const execFile = promisify(execFileCallback);
 
@@ -100,6 +100,30 @@ describe('refusals', () => {
     });
   }
 
+  // With the sign "minus" the range, and so its message, reaches below zero;
+  // [amount, separator, options, normalised, message]
+  const signed = [
+    ['-1e12', ',', { sign: 'minus' }, '-1000000000000,00', signedOutOfRangeMessage(',')],
+    ['-999999999999.999', '.', { sign: 'minus', join: 'i' }, '-1000000000000.00', signedOutOfRangeMessage('.')],
+    [1e12, ';', { sign: 'minus', case: 'capital' }, '1000000000000;00', signedOutOfRangeMessage(';')],
+    [-5n, ',', { sign: 'refuse' }, '-5,00', outOfRangeMessage(',')],
+    ['-5', ',', { join: 'i', zero: 'omit', case: 'capital', letters: 'ascii' }, '-5,00', outOfRangeMessage(',')],
+  ];
+  for (const [amount, separator, options, normalised, message] of signed) {
+    it(`${String(amount)} with ${JSON.stringify(options)} is out of range: ${message}`, () => {
+      assert.throws(() => numvox.words(amount, { separator, ...options }), (error) => {
+        assert.ok(error instanceof numvox.AmountOutOfRange);
+        assert.equal(error.message, message);
+        assert.equal(error.normalised, normalised);
+        return true;
+      });
+    });
+  }
+
+  it('says "Nieprawidlowa liczba" whatever the forms', () => {
+    assert.throws(() => numvox.words('-abc', { sign: 'minus', letters: 'ascii' }), (error) => error instanceof numvox.InvalidAmount && error.message === INVALID_MESSAGE);
+  });
+
   it('refuses a megabyte of text as it refuses a short one', () => {
     const megabyte = 'x'.repeat(1 << 20);
     for (const text of ['1'.repeat(1 << 20), `1${' '.repeat((1 << 20) - 2)}x`, megabyte, 'ą'.repeat(1 << 19)]) {
@@ -115,7 +139,7 @@ describe('refusals', () => {
 describe('options', () => {
   it('are checked for their type', () => {
     for (const options of [null, 5, 'standard']) assert.throws(() => numvox.words('1', options), TypeError);
-    for (const key of ['separator', 'style', 'grosze', 'currency']) {
+    for (const key of ['separator', ...Object.keys(numvox.choices())]) {
       assert.throws(() => numvox.words('1', { [key]: 5 }), TypeError, key);
     }
     for (const amount of [true, null, undefined, {}, ['1'], Symbol('1')]) assert.throws(() => numvox.words(amount), TypeError);
@@ -125,6 +149,48 @@ describe('options', () => {
     assert.throws(() => numvox.words('1', { style: 'Standard' }), /unknown style "Standard"; the style is one of "standard", "classic"/);
     assert.throws(() => numvox.words('1', { grosze: 'cents' }), RangeError);
     assert.throws(() => numvox.words('1', { currency: 'pln' }), RangeError);
+    assert.throws(() => numvox.words('1', { join: 'and' }), /unknown join "and"; the join is one of "none", "i"$/);
+    // Every kind: a name in capitals is none of its names.
+    for (const [kind, list] of Object.entries(numvox.choices())) {
+      const names = list.map((c) => `"${c.name}"`).join(', ');
+      const wrong = list[list.length - 1].name.toUpperCase() + 'X';
+      assert.throws(() => numvox.words('1', { [kind]: wrong }), (error) => error instanceof RangeError && error.message.endsWith(`the ${kind} is one of ${names}`), kind);
+    }
+  });
+
+  it('leave nothing behind for the next call, a refused one neither', () => {
+    // [options, words of 100,00], in this order
+    const calls = [
+      [{ join: 'i', case: 'capital' }, 'Sto złotych i 00/100'],
+      [{}, 'sto złotych 00/100'],
+      [{ zero: 'omit', letters: 'ascii', grosze: 'words' }, 'sto zlotych'],
+      [{ case: 'capital', style: 'classic', grosze: 'cents' }, RangeError],
+      [{ sign: 'minus' }, 'sto złotych 00/100'],
+      [{ join: 'none', zero: 'write', case: 'lower', sign: 'refuse', letters: 'polish' }, 'sto złotych 00/100'],
+      [{ style: undefined, join: undefined, case: 'capital' }, 'Sto złotych 00/100'],
+      [undefined, 'sto złotych 00/100'],
+    ];
+    for (const [options, expected] of calls) {
+      if (expected === RangeError) assert.throws(() => numvox.words('100', options), RangeError);
+      else assert.equal(numvox.words('100', options), expected, JSON.stringify(options));
+    }
+  });
+
+  it("take each kind's first choice as the default", () => {
+    for (const amount of ['0', '-0,004', '1,01', '100', '-12,5', '1234567,89', '2,00']) {
+      for (const [kind, list] of Object.entries(numvox.choices())) {
+        const plain = () => numvox.words(amount, { separator: ',' });
+        const chosen = () => numvox.words(amount, { separator: ',', [kind]: list[0].name });
+        let expected;
+        try {
+          expected = plain();
+        } catch (error) {
+          assert.throws(chosen, error.constructor, `${kind} ${amount}`);
+          continue;
+        }
+        assert.equal(chosen(), expected, `${kind} ${amount}`);
+      }
+    }
   });
 
   it('refuse the classic style with another currency than the złoty', () => {
@@ -140,21 +206,38 @@ describe('options', () => {
   });
 
   it('choices() gives the core tables, the default first', () => {
-    const { style, grosze, currency } = numvox.choices();
+    const { style, grosze, currency, ...forms } = numvox.choices();
+    assert.deepEqual(Object.entries(forms).map(([kind, list]) => [kind, list.map((c) => c.name)]), [
+      ['join', ['none', 'i']],
+      ['zero', ['write', 'omit']],
+      ['case', ['lower', 'capital']],
+      ['sign', ['refuse', 'minus']],
+      ['letters', ['polish', 'ascii']],
+    ]);
     assert.deepEqual(style.map((c) => c.name).slice(0, 2), ['standard', 'classic']);
     assert.deepEqual(grosze.map((c) => c.name), ['digits', 'words']);
     assert.equal(currency[0].name, 'PLN');
-    for (const choice of [...style, ...grosze, ...currency]) assert.ok(choice.summary.length > 0);
+    for (const choice of [...style, ...grosze, ...currency, ...Object.values(forms).flat()]) assert.ok(choice.summary.length > 0);
     assert.ok(Object.isFrozen(style) && Object.isFrozen(style[0]));
+  });
+
+  it('the README lists every choice of every kind with its summary', async () => {
+    const readme = await readFile(join(PACKAGE, 'README.md'), 'utf8');
+    for (const [kind, list] of Object.entries(numvox.choices())) {
+      assert.ok(readme.includes(`\n| \`${kind}\` | ${list.map((c) => `\`${c.name}\`: ${c.summary}`).join('; ')} |\n`), kind);
+    }
   });
 
   it("the declarations' names are those of the core", async () => {
     const declarations = await readFile(join(PACKAGE, 'numvox.d.ts'), 'utf8');
     const literals = (type) => [...declarations.match(new RegExp(`export type ${type} = ([^;]+);`))[1].matchAll(/'([^']+)'/g)].map((m) => m[1]);
-    const { style, grosze, currency } = numvox.choices();
-    assert.deepEqual(literals('Style'), style.map((c) => c.name));
-    assert.deepEqual(literals('Grosze'), grosze.map((c) => c.name));
-    assert.deepEqual(literals('Currency'), currency.map((c) => c.name));
+    // A type of each kind, named as the kind with a capital, and an option of each.
+    for (const [kind, list] of Object.entries(numvox.choices())) {
+      const type = kind[0].toUpperCase() + kind.slice(1);
+      assert.deepEqual(literals(type), list.map((c) => c.name), kind);
+      assert.match(declarations, new RegExp(`\\b${kind}\\?: ${type};`), kind);
+      assert.match(declarations, new RegExp(`readonly ${kind}: readonly Choice<${type}>\\[\\];`), kind);
+    }
   });
 });
 
@@ -166,6 +249,25 @@ describe('loading', () => {
   it('asks for init() before the first call', async () => {
     const module = await fresh('unloaded');
     assert.throws(() => module.words('1'), /await init\(\)/);
+  });
+
+  // A piece of the words may end a byte before its slot's words (the grosze
+  // left out), and the first piece may take a capital: each is cached by
+  // its slot, met in either order by a module that has seen neither.
+  it('joins a slot shortened or capitalised as well as met whole first', async () => {
+    const bytes = await readFile(wasm);
+    // [options, words of 100,00], in order
+    const orders = [
+      [[{ zero: 'omit' }, 'sto złotych'], [{}, 'sto złotych 00/100'], [{ zero: 'omit' }, 'sto złotych']],
+      [[{}, 'sto złotych 00/100'], [{ zero: 'omit' }, 'sto złotych'], [{}, 'sto złotych 00/100']],
+      [[{ zero: 'omit', case: 'capital' }, 'Sto złotych'], [{ case: 'capital' }, 'Sto złotych 00/100'], [{ zero: 'omit', case: 'capital' }, 'Sto złotych'], [{ zero: 'omit' }, 'sto złotych']],
+      [[{ case: 'capital', style: 'classic' }, 'Sto złotych 00/100'], [{ style: 'classic' }, 'sto złotych 00/100'], [{ case: 'capital', letters: 'ascii' }, 'Sto zlotych 00/100']],
+    ];
+    for (const [n, calls] of orders.entries()) {
+      const module = await fresh(`pieces${n}`);
+      await module.init(bytes);
+      for (const [options, expected] of calls) assert.equal(module.words('100', options), expected, `${n} ${JSON.stringify(options)}`);
+    }
   });
 
   it('takes the module as bytes, a Response or a compiled module', async () => {

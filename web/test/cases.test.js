@@ -14,11 +14,17 @@ const rows = readFileSync(TABLE, 'utf8')
   .filter(({ row }) => row !== '' && !row.startsWith('#'))
   .map(({ row, line }) => {
     const fields = row.split('\t');
-    assert.equal(fields.length, 8, `conversions.tsv line ${line}`);
-    const [amount, separator, style, grosze, currency, outcome, normalised, words] = fields;
-    // An empty choice is the default, which the package takes as a missing option.
+    assert.equal(fields.length, 9, `conversions.tsv line ${line}`);
+    const [amount, separator, style, grosze, currency, forms, outcome, normalised, words] = fields;
+    // An empty choice is the default, which the package takes as a missing
+    // option; the forms are pairs kind=name, each an option of that name.
     const options = { separator };
     for (const [key, value] of Object.entries({ style, grosze, currency })) if (value !== '') options[key] = value;
+    for (const pair of forms.split(/[ ;]+/).filter(Boolean)) {
+      const [key, value] = pair.split('=');
+      assert.ok(!(key in options) && value !== undefined, `conversions.tsv line ${line}: ${pair}`);
+      options[key] = value;
+    }
     return { line, amount, options, outcome, normalised, words };
   });
 

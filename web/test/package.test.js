@@ -73,21 +73,24 @@ await init(new DataView(new ArrayBuffer(8)));`],
 await init();
 ${call}
 const style: Style = choices().style[0].name;
-const text: string = words('1,01', { separator: ',', style, grosze: 'words', currency: 'PLN' }) + normalise(5n) + words(2.5);
+const text: string = words('1,01', { separator: ',', style, grosze: 'words', currency: 'PLN' }) + normalise(5n) + words(2.5)
+  + words('-1', { join: 'i', zero: 'omit', case: choices().case[1].name, sign: 'minus', letters: 'ascii' });
 try { words('x'); } catch (e) { if (e instanceof InvalidAmount || e instanceof AmountOutOfRange) console.log(e.amount, text); }
 `);
         await writeFile(join(folder, 'wrong.ts'), `import { init, words } from 'numvox';
 words('1', { style: 'fancy' });
 words(true);
 await init(5);
+words('1', { case: 'Capital' });
 `);
         const flags = ['--noEmit', '--skipDefaultLibCheck', '--strict', '--module', 'nodenext', '--moduleResolution', 'nodenext', '--target', 'es2022', ...options];
         const { stdout } = await execFile(process.execPath, [TSC, ...flags, 'right.ts', 'wrong.ts'], { cwd: folder }).catch((error) => error);
         const errors = stdout.trim().split('\n');
-        assert.equal(errors.length, 3, stdout);
+        assert.equal(errors.length, 4, stdout);
         assert.match(errors[0], /^wrong\.ts\(2,.*'"fancy"' is not assignable/);
         assert.match(errors[1], /^wrong\.ts\(3,.*'boolean' is not assignable/);
         assert.match(errors[2], /^wrong\.ts\(4,.*'5' is not assignable/);
+        assert.match(errors[3], /^wrong\.ts\(5,.*'"Capital"' is not assignable/);
       });
     }
   });

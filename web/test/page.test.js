@@ -10,7 +10,7 @@ import { pathToFileURL } from 'node:url';
 
 import { launch } from './chromium.js';
 import { serve } from './static_server.js';
-import { BUILD, INVALID_MESSAGE, SITE, installTarball, loadPackage, outOfRangeMessage } from './support.js';
+import { BUILD, INVALID_MESSAGE, SITE, installTarball, loadPackage, outOfRangeMessage, signedOutOfRangeMessage } from './support.js';
 
 let browser;
 let server;
@@ -209,12 +209,14 @@ describe('the page', () => {
     await page.uncheck('#auto-copy');
   });
 
-  it("offers the core's choices with Polish names, and converts again when one changes", async () => {
-    for (const kind of ['style', 'grosze', 'currency']) {
+  it("offers every kind of the core's choices with Polish names, the defaults chosen, and converts again when one changes", async () => {
+    const lists = await page.$$eval('select', (selects) => selects.map((select) => select.id));
+    assert.deepEqual(lists, Object.keys(numvox.choices()));
+    for (const [kind, core] of Object.entries(numvox.choices())) {
       const options = await page.$$eval(`#${kind} option`, (list) => list.map((o) => [o.value, o.textContent]));
-      const core = numvox.choices()[kind];
       assert.deepEqual(options.map(([name]) => name), core.map((c) => c.name), kind);
-      // A style or grosze form without a Polish name shows its own name and summary.
+      assert.equal(await value(`#${kind}`), core[0].name, kind);
+      // A choice without a Polish name shows its own name and summary; currencies have only codes.
       if (kind !== 'currency') for (const [name, label] of options) assert.ok(!label.startsWith(`${name} (`), `${kind} ${name}`);
     }
     await type('1,01');
@@ -225,6 +227,40 @@ describe('the page', () => {
     await page.selectOption('#style', 'standard');
     await page.selectOption('#grosze', 'words');
     assert.equal(await value('#words'), 'jeden złoty jeden grosz');
+  });
+
+  // [the choices other than the defaults, typed, the words or the refusal]
+  const forms = [
+    [{ grosze: 'words', join: 'i', case: 'capital' }, '123,45', 'Sto dwadzieścia trzy złote i czterdzieści pięć groszy'],
+    [{ zero: 'omit', letters: 'ascii' }, '2000', 'dwa tysiace zlotych'],
+    [{ sign: 'minus' }, '-5', 'minus pięć złotych 00/100'],
+    [{ sign: 'minus' }, '-1e12', signedOutOfRangeMessage(',')],
+  ];
+  for (const [choices, typed, expected] of forms) {
+    it(`writes ${typed} with ${JSON.stringify(choices)}: ${expected}`, async () => {
+      for (const [kind, name] of Object.entries(choices)) await page.selectOption(`#${kind}`, name);
+      await type(typed);
+      await page.keyboard.press('Enter');
+      const refused = expected.startsWith('Kwota');
+      assert.equal(await value('#words'), refused ? '' : expected);
+      assert.equal(await text('#refusal'), refused ? expected : '');
+      for (const kind of Object.keys(choices)) await page.selectOption(`#${kind}`, numvox.choices()[kind][0].name);
+    });
+  }
+
+  it('converts a refused amount again when the sign changes, or says its new range', async () => {
+    await type('-5');
+    await page.keyboard.press('Enter');
+    assert.equal(await text('#refusal'), outOfRangeMessage(','));
+    await page.selectOption('#sign', 'minus');
+    assert.equal(await text('#refusal'), '');
+    assert.equal(await value('#words'), 'minus pięć złotych 00/100');
+    await type('-1e12');
+    await page.keyboard.press('Enter');
+    assert.equal(await text('#refusal'), signedOutOfRangeMessage(','));
+    await page.selectOption('#sign', 'refuse');
+    assert.equal(await text('#refusal'), outOfRangeMessage(','));
+    assert.equal(await value('#words'), '');
   });
 
   it('has no classic wording for another currency than the złoty', async () => {
@@ -240,7 +276,8 @@ describe('the page', () => {
   });
 
   it('names every field for a screen reader', async () => {
-    for (const [role, name] of [['textbox', 'KWOTA:'], ['textbox', 'SŁOWNIE:'], ['checkbox', 'Automatycznie do schowka'], ['combobox', 'Styl'], ['combobox', 'Grosze'], ['combobox', 'Waluta'], ['button', 'Kopiuj do schowka']]) {
+    const lists = ['Styl', 'Grosze', 'Waluta', 'Spójnik', 'Zero groszy', 'Pierwsza litera', 'Kwota ujemna', 'Litery'].map((name) => ['combobox', name]);
+    for (const [role, name] of [['textbox', 'KWOTA:'], ['textbox', 'SŁOWNIE:'], ['checkbox', 'Automatycznie do schowka'], ...lists, ['button', 'Kopiuj do schowka']]) {
       assert.equal(await page.getByRole(role, { name, exact: true }).count(), 1, `${role} ${name}`);
     }
   });
@@ -293,8 +330,10 @@ describe('the page at 1280 and 390 px wide', () => {
   after(() => assert.deepEqual(problems, []));
 
   const widths = [1280, 390];
-  // Nines write the most letters, sevens and eights some of the widest.
-  const longAmounts = ['999999999999,99', '777777777777,77', '888888888888,88'];
+  // Nines write the most letters, sevens and eights some of the widest; and
+  // below zero, with "minus" and "i", a few more.
+  const longAmounts = ['999999999999,99', '777777777777,77', '888888888888,88', '-999999999999,99', '-777777777777,77'];
+  const longestForms = { sign: 'minus', join: 'i' };
 
   // Every wording of the long amounts the package writes, [amount, choices, words].
   function longWordings() {
@@ -304,7 +343,7 @@ describe('the page at 1280 and 390 px wide', () => {
       for (const c of currency) {
         for (const s of style) {
           for (const g of grosze) {
-            const choices = { style: s.name, grosze: g.name, currency: c.name };
+            const choices = { style: s.name, grosze: g.name, currency: c.name, ...(amount.startsWith('-') ? longestForms : {}) };
             try {
               all.push([amount, choices, numvox.words(amount, { separator: ',', ...choices })]);
             } catch (error) {
@@ -317,10 +356,17 @@ describe('the page at 1280 and 390 px wide', () => {
     return all;
   }
 
-  async function choose({ style, grosze, currency }) {
+  // The choices given, every other form its default.
+  async function choose({ style, grosze, currency, ...forms }) {
     await page.selectOption('#currency', currency);
     await page.selectOption('#style', style);
     await page.selectOption('#grosze', grosze);
+    const shown = Object.fromEntries(await page.$$eval('select', (selects) => selects.map((select) => [select.id, select.value])));
+    for (const [kind, list] of Object.entries(numvox.choices())) {
+      if (kind in { style, grosze, currency }) continue;
+      const name = forms[kind] ?? list[0].name;
+      if (shown[kind] !== name) await page.selectOption(`#${kind}`, name);
+    }
   }
 
   // Whether the words field shows all of its text, inside the ellipse's
@@ -386,7 +432,7 @@ describe('the page at 1280 and 390 px wide', () => {
 
     it(`keeps each choice's label beside its list at ${width} px`, async () => {
       await page.setViewportSize({ width, height: 800 });
-      for (const id of ['style', 'grosze', 'currency']) {
+      for (const id of Object.keys(numvox.choices())) {
         const label = await page.locator(`label[for="${id}"]`).boundingBox();
         const list = await page.locator(`#${id}`).boundingBox();
         const gap = list.x - (label.x + label.width);

@@ -18,6 +18,9 @@ export const CLI = join(BUILD, 'native', 'cli', 'numvox-words');
 export const INVALID_MESSAGE = 'Nieprawidlowa liczba';
 export const outOfRangeMessage = (separator = ',') =>
   `Kwota spoza zakresu 0${separator}00 - 999999999999${separator}99`;
+// With the sign "minus" the range goes as far below zero.
+export const signedOutOfRangeMessage = (separator = ',') =>
+  `Kwota spoza zakresu -999999999999${separator}99 - 999999999999${separator}99`;
 
 export function tarball() {
   const { version } = JSON.parse(readFileSync(join(PACKAGE, 'package.json'), 'utf8'));
