@@ -349,13 +349,15 @@ def test_the_package_readme_examples():
     assert attempted > 0 and failed == 0
 
 
-def test_the_package_readme_lists_every_choice():
-    """Its table of keywords: a row for each kind, its names and summaries as the library has them."""
-    readme = (SOURCES / "python" / "README.md").read_text(encoding="utf-8")
-    rows = dict(re.findall(r"^\| `(\w+)` \| (.*) \|$", readme, re.M))
+@pytest.mark.parametrize("readme, quote", [("python/README.md", '"'), ("README.md", "")])
+def test_the_readmes_list_every_choice(readme, quote):
+    """Their tables of choices: a row for each kind, its names and summaries as the library has them."""
+    text = (SOURCES / readme).read_text(encoding="utf-8")
+    table = text[text.index("| `style` |"):]
+    rows = dict(re.findall(r"^\| `(\w+)` \| (.*) \|$", table[:table.index("\n\n")], re.M))
     assert list(rows) == list(numvox.CHOICES)
     for kind, names in numvox.CHOICES.items():
-        listed = re.findall(r'`"([^"]+)"`: ((?:(?!; `").)*)', rows[kind])
+        listed = re.findall(f'`{quote}([^`"]+){quote}`: ((?:(?!; `).)*)', rows[kind])
         assert [name for name, _ in listed] == list(names), kind
         for name, summary in listed:
             assert summary.startswith(names[name]), (kind, name)
