@@ -180,7 +180,7 @@ TParse ParseArguments(int argc, char** argv, TOptions& options, std::string& tex
   }
   // The choices together: the classic wording is the zloty's alone.
   if (const std::string problem = OptionsProblem(options.Conversion); !problem.empty()) {
-    return UsageError(text, problem + " (--style " + kWordingStyles[wsStandard].Name + " writes every currency)");
+    return UsageError(text, problem + " (--style " + kWordingStyles[wsStandard].Name + " takes every currency and form)");
   }
   return TParse::paRun;
 }

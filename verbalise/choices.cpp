@@ -9,6 +9,8 @@ std::string OptionsProblem(const TConversionOptions& options) {
   for (const TChoiceKindEntry& kind : kChoiceKinds)
     if (kind.Get(options) >= kind.Count) return "no such choice";
   const TWordingStyleEntry& style = kWordingStyles[options.Style];
+  if (!kStyleTakesForms[options.Style] && HasForms(options))
+    return std::string("the ") + style.Name + " style writes the window's words alone, without forms";
   std::string written;
   for (std::size_t c = 0; c < style.UnitGroups.size(); ++c)
     written += (c == 0 ? "" : ", ") + std::string(kCurrencies[c].Name);

@@ -22,8 +22,7 @@ struct TConversionOptions {
   TWordingStyle Style = wsStandard;    // an index into kWordingStyles
   TGroszeForm Grosze = gfDigits;       // an index into kGroszeForms
   TCurrencyIndex Currency = cuPLN;     // an index into kCurrencies
-  // The forms of forms.h, an index into each table; those that change the
-  // words of an amount side by side, which HasWordForms reads at once.
+  // The forms of forms.h, an index into each table.
   TJoin Join = jnNone;
   TZeroGrosze Zero = zgWrite;
   TLetterCase Case = lcLower;
@@ -32,14 +31,20 @@ struct TConversionOptions {
 };
 
 // Whether the options ask for a form that changes the words of an amount the
-// default forms write (the sign changes only which amounts have words): one
-// load and test on the default path.
-inline bool HasWordForms(const TConversionOptions& options) {
-  static_assert(offsetof(TConversionOptions, Letters) - offsetof(TConversionOptions, Join) == 3 &&
-                sizeof(TJoin) + sizeof(TZeroGrosze) + sizeof(TLetterCase) + sizeof(TLetters) == 4);
+// default forms write (the sign changes only which amounts have words). The
+// four sit side by side, for one load and test on the default path.
+constexpr bool HasWordForms(const TConversionOptions& options) {
+  static_assert(offsetof(TConversionOptions, Letters) == offsetof(TConversionOptions, Join) + 3);
+  if (std::is_constant_evaluated())
+    return (unsigned{options.Join} | unsigned{options.Zero} | unsigned{options.Case} | unsigned{options.Letters}) != 0;
   std::uint32_t forms;
   std::memcpy(&forms, &options.Join, sizeof forms);
   return forms != 0;
+}
+
+// Whether the options ask for any form but the defaults.
+constexpr bool HasForms(const TConversionOptions& options) {
+  return HasWordForms(options) || options.Sign != snRefuse;
 }
 
 // A row of any kind's table, or nulls past its last.
@@ -101,11 +106,12 @@ static_assert(std::size(kChoiceKinds) == ckLetters + 1);
 static_assert(std::string_view(kChoiceKinds[ckLetters].Name) == "letters");
 
 // Whether the options' choices can be used, whatever the separator: each
-// index names a row, and the style writes the currency.
+// index names a row, the style writes the currency, and takes the forms.
 constexpr bool ChoicesUsable(const TConversionOptions& options) {
   for (const TChoiceKindEntry& kind : kChoiceKinds)
     if (kind.Get(options) >= kind.Count) return false;
-  return StyleWritesCurrency(kWordingStyles[options.Style], options.Currency);
+  const TWordingStyleEntry& style = kWordingStyles[options.Style];
+  return StyleWritesCurrency(style, options.Currency) && (kStyleTakesForms[options.Style] || !HasForms(options));
 }
 
 // Whether the options can be used: their choices, and the separator passes
@@ -117,6 +123,7 @@ constexpr bool IsUsable(const TConversionOptions& options) {
 // Why not, in English for a usage message; empty when they can:
 //   separator 'e' -> "the separator must be one printable ASCII character other than a digit, sign, E or e"
 //   classic, EUR  -> "the classic style writes PLN only, not EUR"
+//   classic, join=i -> "the classic style writes the window's words alone, without forms"
 std::string OptionsProblem(const TConversionOptions& options);
 
 // The name and the summary of the index-th row of a kind, or null past the

@@ -1,6 +1,7 @@
 #include "verbalise/conversion.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 #include <cstring>
@@ -27,36 +28,62 @@ void PutSubunitTail(TPieceSink& sink, const TNormalisedAmount& amount) {
   sink.Put(kSubunitTails[SubunitNumber(amount)]);
 }
 
-// The tables of a wording in Polish letters, or in ASCII ones.
-template <bool Ascii>
-struct TLetterTables {
-  // A row with the style's Groups and UnitGroups.
-  static const TWordingStyleEntry& Of(std::size_t style) { return kWordingStyles[style]; }
-  static constexpr const THundredsSlots& kHundreds = kHundredsSlots;
-  static constexpr const auto& kSubunits = kSubunitWords;
+// The tables the default wording is written from, known when it is compiled.
+struct TDefaultTables {
+  static const TWordingStyleEntry& Style(std::size_t style) { return kWordingStyles[style]; }
+  static const THundredsSlots& Hundreds() { return kHundredsSlots; }
+  static const TSubunitWords& Subunits(std::size_t currency) { return kSubunitWords[currency]; }
 };
 
-template <>
-struct TLetterTables<true> {
-  static const TAsciiStyleTables& Of(std::size_t style) { return kAsciiStyleTables[style]; }
-  static constexpr const THundredsSlots& kHundreds = kAsciiHundredsSlots;
-  static constexpr const auto& kSubunits = kAsciiSubunitWords;
+// The tables of a wording with forms, in the letters asked for, found at run
+// time: a program that asks for no forms (the window) drops the call and its
+// reference to kLetterTables, and so carries none of the tables beyond its own.
+struct TStyleTables {
+  const TGroupWords* Groups;      // [magnitude - 1]
+  const TGroupWords* UnitGroups;  // [currency]
 };
+
+struct TLetterTables {
+  const TStyleTables* Styles;  // [style]
+  const THundredsSlots* HundredsWords;
+  const TSubunitWords* SubunitWords;  // [currency]
+
+  const TStyleTables& Style(std::size_t style) const { return Styles[style]; }
+  const THundredsSlots& Hundreds() const { return *HundredsWords; }
+  const TSubunitWords& Subunits(std::size_t currency) const { return SubunitWords[currency]; }
+};
+
+template <class Rows>
+constexpr auto StyleTables(const Rows& rows) {
+  std::array<TStyleTables, std::size(kWordingStyles)> tables{};
+  for (std::size_t i = 0; i < tables.size(); ++i) tables[i] = {rows[i].Groups.data(), rows[i].UnitGroups.data()};
+  return tables;
+}
+constexpr auto kPolishStyleTables = StyleTables(kWordingStyles);
+constexpr auto kAsciiStyles = StyleTables(kAsciiStyleTables);
+
+// By TLetters.
+constexpr TLetterTables kLetterTables[] = {
+    {kPolishStyleTables.data(), &kHundredsSlots, kSubunitWords.data()},
+    {kAsciiStyles.data(), &kAsciiHundredsSlots, kAsciiSubunitWords.data()},
+};
+static_assert(std::size(kLetterTables) == std::size(kLetterSets));
 
 // Writes the words of the integer part, highest group first, then the
 // subunits: as the tail "NN/100", or in words agreeing with their number.
-// Into a TByteSink or a TPieceSink, which it returns; for an amount that
-// IsWithinWordRange accepts and options that ChoicesUsable accepts. Formed,
-// it writes the forms of forms.h but for the case; else it reads no form, so
-// that the default wording costs what it did before there were any. Negative,
-// it writes an amount that IsWithinSignedWordRange accepts, after "minus".
-// Each is known when compiled: a sign read at run time would hold every
-// digit's load up behind it.
-template <bool Formed, bool Ascii, bool Negative, class Sink>
-Sink WriteWording(Sink sink, const TNormalisedAmount& amount, const TConversionOptions& options) {
-  static_assert(Formed || !(Ascii || Negative));
-  using Tables = TLetterTables<Ascii>;
-  const auto& style = Tables::Of(options.Style);
+// Into a TByteSink or a TPieceSink, which it returns, from the tables given;
+// for an amount that IsWithinWordRange accepts and options that
+// ChoicesUsable accepts. Formed, it writes the forms of forms.h but for the
+// case and the letters, which are the tables'; else it reads no form, so that
+// the default wording costs what it did before there were any. Negative, it
+// writes an amount that IsWithinSignedWordRange accepts, after "minus". Each
+// is known when compiled: a sign read at run time would hold every digit's
+// load up behind it.
+template <bool Formed, bool Negative, class Sink, class Tables>
+Sink WriteWording(Sink sink, const TNormalisedAmount& amount, const TConversionOptions& options,
+                  const Tables& tables) {
+  static_assert(Formed || !Negative);
+  const auto& style = tables.Style(options.Style);
   constexpr int sign = Negative ? 1 : 0;  // the minus sign's place in the digits
   if constexpr (Negative) sink.Put(kMinusSlot);
   const int f = amount.IntegerDigitCount - sign;
@@ -72,12 +99,12 @@ Sink WriteWording(Sink sink, const TNormalisedAmount& amount, const TConversionO
   const char* const digits = padded + f;
   for (int magnitude = (grouped - 1) / 3; magnitude > 0; --magnitude) {
     const char* group = digits + kGroupedDigits - 3 - 3 * magnitude;
-    PutGroupWords(sink, style.Groups[magnitude - 1], static_cast<TGroupMagnitude>(magnitude),
-                  group[0] - '0', group[1] - '0', group[2] - '0', f, Tables::kHundreds);
+    PutGroupWords(sink, style.Groups[magnitude - 1], static_cast<TGroupMagnitude>(magnitude), group[0] - '0',
+                  group[1] - '0', group[2] - '0', f, tables.Hundreds());
   }
   const char* units = digits + kGroupedDigits - 3;
   PutGroupWords(sink, style.UnitGroups[options.Currency], gmZloty, units[0] - '0', units[1] - '0',
-                units[2] - '0', f, Tables::kHundreds);
+                units[2] - '0', f, tables.Hundreds());
   if constexpr (Formed) {
     if (options.Zero == zgOmit && SubunitNumber(amount) == 0) {
       sink.DropLastByte();
@@ -86,7 +113,7 @@ Sink WriteWording(Sink sink, const TNormalisedAmount& amount, const TConversionO
     if (options.Join == jnI) sink.Put(kJoinSlot);
   }
   if (options.Grosze == gfWords) {
-    sink.Put(Tables::kSubunits[options.Currency].Words[SubunitNumber(amount)]);
+    sink.Put(tables.Subunits(options.Currency).Words[SubunitNumber(amount)]);
     return sink;
   }
   PutSubunitTail(sink, amount);
@@ -98,32 +125,28 @@ Sink WriteWording(Sink sink, const TNormalisedAmount& amount, const TConversionO
 // compiled for those alone.
 void WriteWords(TWording& wording, const TNormalisedAmount& amount, const TConversionOptions& options) {
   wording.Length = static_cast<std::size_t>(
-      WriteWording<false, false, false>(TByteSink{wording.Text}, amount, options).Out - wording.Text);
+      WriteWording<false, false>(TByteSink{wording.Text}, amount, options, TDefaultTables{}).Out - wording.Text);
 }
 
 void WriteWords(TWordPieces& pieces, const TNormalisedAmount& amount, const TConversionOptions& options) {
-  pieces.Count = WriteWording<false, false, false>(TPieceSink{&pieces}, amount, options).Count;
+  pieces.Count = WriteWording<false, false>(TPieceSink{&pieces}, amount, options, TDefaultTables{}).Count;
 }
 
-// The same with the forms, out of the default path's way, in the letters
-// asked for: bytes in their case too, while the pieces' joiner gives them
-// theirs (the npm package's module, by CapitalLetter).
+// The same with the forms, out of the default path's way: bytes in their case
+// too, while the pieces' joiner gives them theirs (the npm package's module,
+// by CapitalLetter).
 template <bool Negative>
 [[gnu::noinline]] void WriteFormedWords(TWording& wording, const TNormalisedAmount& amount,
-                                        const TConversionOptions& options) {
-  const TByteSink sink{wording.Text};
-  const char* end = options.Letters == ltAscii ? WriteWording<true, true, Negative>(sink, amount, options).Out
-                                               : WriteWording<true, false, Negative>(sink, amount, options).Out;
-  wording.Length = static_cast<std::size_t>(end - wording.Text);
+                                        const TConversionOptions& options, const TLetterTables& tables) {
+  wording.Length = static_cast<std::size_t>(
+      WriteWording<true, Negative>(TByteSink{wording.Text}, amount, options, tables).Out - wording.Text);
   if (options.Case == lcCapital) wording.Text[0] = cp1250::CapitalLetter(wording.Text[0]);
 }
 
 template <bool Negative>
 [[gnu::noinline]] void WriteFormedWords(TWordPieces& pieces, const TNormalisedAmount& amount,
-                                        const TConversionOptions& options) {
-  const TPieceSink sink{&pieces};
-  pieces.Count = options.Letters == ltAscii ? WriteWording<true, true, Negative>(sink, amount, options).Count
-                                            : WriteWording<true, false, Negative>(sink, amount, options).Count;
+                                        const TConversionOptions& options, const TLetterTables& tables) {
+  pieces.Count = WriteWording<true, Negative>(TPieceSink{&pieces}, amount, options, tables).Count;
 }
 
 // What a normalisation finds: a conversion's outcome, or a negative amount
@@ -166,13 +189,16 @@ template <class Destination>
                                                           const TConversionOptions& options, TNormalised normalised) {
   assert(ChoicesUsable(options));
   TConversionOutcome outcome = TConversionOutcome::coConverted;
+  // The style's TakesForms is known where the style is (the window's
+  // classic), and the forms' code then goes.
+  auto takesForms = [&options] { return kStyleTakesForms[options.Style]; };
   if (normalised == nmConverted) {
-    if (HasWordForms(options)) [[unlikely]]
-      WriteFormedWords<false>(conversion.Wording, conversion.Amount, options);
+    if (HasWordForms(options) && takesForms()) [[unlikely]]
+      WriteFormedWords<false>(conversion.Wording, conversion.Amount, options, kLetterTables[options.Letters]);
     else
       WriteWords(conversion.Wording, conversion.Amount, options);
-  } else if (normalised == nmNegative && options.Sign == snMinus) {
-    WriteFormedWords<true>(conversion.Wording, conversion.Amount, options);
+  } else if (normalised == nmNegative && options.Sign == snMinus && takesForms()) {
+    WriteFormedWords<true>(conversion.Wording, conversion.Amount, options, kLetterTables[options.Letters]);
   } else {
     outcome = normalised == nmInvalid ? TConversionOutcome::coInvalid : TConversionOutcome::coOutOfRange;
   }
@@ -183,17 +209,17 @@ template <class Destination>
 
 template <class Destination>
 TConversionOutcome ConvertAmount(const char* first, const char* last, TConversionTo<Destination>& conversion,
-                                 const TConversionOptions& options) {
+                                 TConversionOptions options) {
   return Conclude(conversion, options, NormaliseText(first, last, options.Separator, conversion.Amount));
 }
 
 template <class Destination>
 TConversionOutcome ConvertValue(double value, TConversionTo<Destination>& conversion,
-                                const TConversionOptions& options) {
+                                TConversionOptions options) {
   return Conclude(conversion, options, NormaliseDouble(value, options.Separator, conversion.Amount));
 }
 
-template TConversionOutcome ConvertAmount(const char*, const char*, TConversionTo<TWording>&, const TConversionOptions&);
-template TConversionOutcome ConvertAmount(const char*, const char*, TConversionTo<TWordPieces>&, const TConversionOptions&);
-template TConversionOutcome ConvertValue(double, TConversionTo<TWording>&, const TConversionOptions&);
-template TConversionOutcome ConvertValue(double, TConversionTo<TWordPieces>&, const TConversionOptions&);
+template TConversionOutcome ConvertAmount(const char*, const char*, TConversionTo<TWording>&, TConversionOptions);
+template TConversionOutcome ConvertAmount(const char*, const char*, TConversionTo<TWordPieces>&, TConversionOptions);
+template TConversionOutcome ConvertValue(double, TConversionTo<TWording>&, TConversionOptions);
+template TConversionOutcome ConvertValue(double, TConversionTo<TWordPieces>&, TConversionOptions);

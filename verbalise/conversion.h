@@ -58,14 +58,14 @@ using TConversion = TConversionTo<TWording>;
 // and tables of its choices alone once its link is optimised.
 template <class Destination>
 TConversionOutcome ConvertAmount(const char* first, const char* last, TConversionTo<Destination>& conversion,
-                                 const TConversionOptions& options = {});
+                                 TConversionOptions options = {});
 
 // The same for a double, with the same rounding from it (18 significant
 // digits, then whole grosze, halves away from zero): 2.675 gives 67/100, as
 // the double is 2.67499999999999982... A NaN or an infinity is coInvalid, as
 // a text beyond a double is.
 template <class Destination>
-TConversionOutcome ConvertValue(double value, TConversionTo<Destination>& conversion, const TConversionOptions& options = {});
+TConversionOutcome ConvertValue(double value, TConversionTo<Destination>& conversion, TConversionOptions options = {});
 
 // The messages of refused amounts, ASCII, by outcome; ',' stands for the
 // separator. With the sign "minus" the range is the one below.

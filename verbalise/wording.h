@@ -80,6 +80,13 @@ inline constexpr TWordingStyleEntry kWordingStyles[] = {
     {"classic", "as in the Numvox window", kClassicGroupWords, kClassicUnitGroupWords},
 };
 
+// Whether each style takes the forms of forms.h, by the same index. The
+// classic wording is the window's, word for word, and the window's program,
+// which converts in it alone, then carries none of their code. Apart from the
+// rows, so that the default wording reads rows as small as they were.
+inline constexpr bool kStyleTakesForms[] = {true, false};
+static_assert(std::size(kStyleTakesForms) == std::size(kWordingStyles));
+
 // Each style's tables in ASCII letters, by the same index: apart, so that
 // the default wording's rows stay as small as they were.
 struct TAsciiStyleTables {

@@ -7,10 +7,12 @@
 // each kind of the core's tables, in the order of kChoiceKinds, the loader's
 // lists of them: a new kind needs no new parameter here.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <string_view>
 
 #include "base/cp1250.h"
@@ -113,6 +115,25 @@ __attribute__((export_name("numvox_web_message"))) const char* numvox_web_messag
   message.View().copy(result.Message, message.View().size());
   result.Message[message.View().size()] = '\0';
   return result.Message;
+}
+
+// Why the conversion refuses these choices, in English, as the core says it;
+// null for choices it takes.
+__attribute__((export_name("numvox_web_problem"))) const char* numvox_web_problem(char separator,
+                                                                                  const unsigned* rows) noexcept {
+  static char problem[128];
+  TConversionOptions options;
+  options.Separator = separator;
+  for (std::size_t k = 0; k < kKinds; ++k) {
+    if (rows[k] >= kChoiceKinds[k].Count) return nullptr;
+    kChoiceKinds[k].Set(options, rows[k]);
+  }
+  const std::string text = OptionsProblem(options);
+  if (text.empty()) return nullptr;
+  const std::size_t size = std::min(text.size(), sizeof problem - 1);
+  text.copy(problem, size);
+  problem[size] = '\0';
+  return problem;
 }
 
 // The text of a piece the loader has not seen before, in UTF-8 into the

@@ -53,8 +53,8 @@ final class ApiTest extends TestCase
             'a negative float with its sign' => [-0.5, ',', ['sign' => 'minus', 'currency' => 'EUR'],
                 'minus zero euro 50/100'],
             'a float rounding to no sign' => [-0.004, '.', ['sign' => 'minus'], 'zero złotych 00/100'],
-            'the classic style joined' => [1.01, '.', ['style' => 'classic', 'join' => 'i', 'case' => 'capital'],
-                'Jeden złotych i 01/100'],
+            'the standard style joined' => [1.01, '.', ['style' => 'standard', 'join' => 'i', 'case' => 'capital'],
+                'Jeden złoty i 01/100'],
         ];
     }
 
@@ -208,6 +208,8 @@ final class ApiTest extends TestCase
                 'Argument $style must be one of'],
             'choices that do not go together' => [fn() => words('1', style: 'classic', currency: 'EUR'),
                 \ValueError::class, 'Numvox\words(): The choices style: "classic", currency: "EUR" do not go together'],
+            'a form with the classic style' => [fn() => words('1', style: 'classic', join: 'i'),
+                \ValueError::class, 'Numvox\words(): The choices style: "classic", join: "i" do not go together'],
             'a digit as the separator' => [fn() => words('1', '5'), \ValueError::class,
                 'Argument #2 ($separator) must be a decimal separator such as "," or ".", "5" given'],
             'two characters as the separator' => [fn() => words('1', ',,'), \ValueError::class,

@@ -283,9 +283,12 @@ TEST(NumvoxWords, UsageErrors) {
       {"--case title 1", "--case takes lower or capital"},
       {"--letters=ASCII", "--letters takes polish or ascii"},
       // The classic wording is the zloty's alone, wherever the options stand
-      {"--currency EUR --style classic 1", "the classic style writes PLN only, not EUR (--style standard writes every currency)"},
+      {"--currency EUR --style classic 1", "the classic style writes PLN only, not EUR (--style standard takes every currency and form)"},
       {"--currency CZK --style standard --style classic 1",
-       "the classic style writes PLN only, not CZK (--style standard writes every currency)"},
+       "the classic style writes PLN only, not CZK (--style standard takes every currency and form)"},
+      {"--style classic --join i 1",
+       "the classic style writes the window's words alone, without forms (--style standard takes every currency and "
+       "form)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments);

@@ -364,10 +364,8 @@ export function words(amount, wordsOptions) {
   const status = convert(bound, amount, code, bound.rows);
   if (status === CONVERTED) return wordsOf(bound);
   if (status === BAD_ARGUMENT) {
-    const { style, currency } = given;
-    throw new RangeError(
-      `numvox: the style "${style ?? bound.choices.style[0].name}" does not go with the currency "${currency ?? bound.choices.currency[0].name}"`,
-    );
+    // The choices that do not go together, in the core's words.
+    throw new RangeError(`numvox: ${readText(bound, bound.exports.numvox_web_problem(code, bound.rows))}`);
   }
   return refuse(bound, status, amount, code, bound.rows);
 }

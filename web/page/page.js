@@ -92,20 +92,21 @@ function fillChoices() {
   allowStyles();
 }
 
-// A style that does not go with the chosen currency (the classic wording is
-// the złoty's) is disabled, as the core says when asked.
+// A style that does not go with the other choices (the classic wording is
+// the złoty's, and the window's word for word, without forms) is disabled,
+// as the core says when asked.
 function allowStyles() {
   for (const option of selects.style.options) {
-    option.disabled = !goesWith(option.value, selects.currency.value);
+    option.disabled = !goesWith({ ...chosen(), style: option.value });
   }
   if (selects.style.selectedOptions[0]?.disabled) {
     selects.style.value = [...selects.style.options].find((option) => !option.disabled).value;
   }
 }
 
-function goesWith(style, currency) {
+function goesWith(options) {
   try {
-    words('0', { style, currency });
+    words('0', options);
     return true;
   } catch (error) {
     if (error instanceof RangeError) return false;

@@ -194,7 +194,8 @@ describe('options', () => {
   });
 
   it('refuse the classic style with another currency than the złoty', () => {
-    assert.throws(() => numvox.words('1', { style: 'classic', currency: 'EUR' }), /the style "classic" does not go with the currency "EUR"/);
+    assert.throws(() => numvox.words('1', { style: 'classic', currency: 'EUR' }), /the classic style writes PLN only, not EUR/);
+    assert.throws(() => numvox.words('1', { style: 'classic', join: 'i' }), /the classic style writes the window's words alone, without forms/);
     assert.equal(numvox.words('1', { currency: 'EUR' }), 'jedno euro 00/100');
   });
 
@@ -261,7 +262,7 @@ describe('loading', () => {
       [[{ zero: 'omit' }, 'sto złotych'], [{}, 'sto złotych 00/100'], [{ zero: 'omit' }, 'sto złotych']],
       [[{}, 'sto złotych 00/100'], [{ zero: 'omit' }, 'sto złotych'], [{}, 'sto złotych 00/100']],
       [[{ zero: 'omit', case: 'capital' }, 'Sto złotych'], [{ case: 'capital' }, 'Sto złotych 00/100'], [{ zero: 'omit', case: 'capital' }, 'Sto złotych'], [{ zero: 'omit' }, 'sto złotych']],
-      [[{ case: 'capital', style: 'classic' }, 'Sto złotych 00/100'], [{ style: 'classic' }, 'sto złotych 00/100'], [{ case: 'capital', letters: 'ascii' }, 'Sto zlotych 00/100']],
+      [[{ case: 'capital' }, 'Sto złotych 00/100'], [{ style: 'classic' }, 'sto złotych 00/100'], [{ case: 'capital', letters: 'ascii' }, 'Sto zlotych 00/100']],
     ];
     for (const [n, calls] of orders.entries()) {
       const module = await fresh(`pieces${n}`);
