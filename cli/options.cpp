@@ -70,7 +70,7 @@ static_assert(std::size(kHelpExamples) == std::size(kChoiceKinds));
 // a line for each of its choices.
 std::string KindLines(std::size_t kind, TConversionOptions options) {
   const TChoiceKindEntry& entry = kChoiceKinds[kind];
-  std::string head = std::string("  --") + entry.Name + "=" + static_cast<char>(entry.Name[0] - 'a' + 'A');
+  std::string head = std::string("  --") + entry.Name + "=" + cp1250::CapitalLetter(entry.Name[0]);
   head.append(head.size() < 17 ? 17 - head.size() : 1, ' ');
   return head + entry.Summary + ", one of these (what " + kHelpExamples[kind].Amount + " reads in each" +
          kHelpExamples[kind].Note + "):\n" +

@@ -24,12 +24,8 @@ constexpr void ClassicGroupRule(TGroupSlot& slot, TGroupMagnitude magnitude, con
   slot.Append(noun.Forms[numerals::FormAfter(false, tens, units, magnitude != gmZloty)].View());
 }
 
-constexpr THigherGroupWords kGroups = BuildHigherGroupWords(ClassicGroupRule, kCurrencies[cuPLN].Unit);
-constexpr TGroupWords kUnitGroup = BuildGroupWords(ClassicGroupRule, gmZloty, kCurrencies[cuPLN].Unit);
-
 }  // namespace
 
-constinit const THigherGroupWords kClassicGroupWords = kGroups;
-constinit const THigherGroupWords kClassicAsciiGroupWords = AsciiTwin(kGroups);
-constinit const TGroupWords kClassicUnitGroupWords[1] = {kUnitGroup};
-constinit const TGroupWords kClassicAsciiUnitGroupWords[1] = {AsciiTwin(kUnitGroup)};
+constinit const THigherGroupWords kClassicGroupWords = BuildHigherGroupWords(ClassicGroupRule, kCurrencies[cuPLN].Unit);
+constinit const TGroupWords kClassicUnitGroupWords[1] = {
+    BuildGroupWords(ClassicGroupRule, gmZloty, kCurrencies[cuPLN].Unit)};

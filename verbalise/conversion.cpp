@@ -38,11 +38,6 @@ struct TDefaultTables {
 // The tables of a wording with forms, in the letters asked for, found at run
 // time: a program that asks for no forms (the window) drops the call and its
 // reference to kLetterTables, and so carries none of the tables beyond its own.
-struct TStyleTables {
-  const TGroupWords* Groups;      // [magnitude - 1]
-  const TGroupWords* UnitGroups;  // [currency]
-};
-
 struct TLetterTables {
   const TStyleTables* Styles;  // [style]
   const THundredsSlots* HundredsWords;
@@ -53,19 +48,17 @@ struct TLetterTables {
   const TSubunitWords& Subunits(std::size_t currency) const { return SubunitWords[currency]; }
 };
 
-template <class Rows>
-constexpr auto StyleTables(const Rows& rows) {
+// The styles' tables in Polish letters, as kAsciiStyleTables holds them.
+constexpr auto kPolishStyleTables = [] {
   std::array<TStyleTables, std::size(kWordingStyles)> tables{};
-  for (std::size_t i = 0; i < tables.size(); ++i) tables[i] = {rows[i].Groups.data(), rows[i].UnitGroups.data()};
+  for (std::size_t i = 0; i < tables.size(); ++i) tables[i] = {kWordingStyles[i].Groups, kWordingStyles[i].UnitGroups};
   return tables;
-}
-constexpr auto kPolishStyleTables = StyleTables(kWordingStyles);
-constexpr auto kAsciiStyles = StyleTables(kAsciiStyleTables);
+}();
 
 // By TLetters.
 constexpr TLetterTables kLetterTables[] = {
     {kPolishStyleTables.data(), &kHundredsSlots, kSubunitWords.data()},
-    {kAsciiStyles.data(), &kAsciiHundredsSlots, kAsciiSubunitWords.data()},
+    {kAsciiStyleTables, &kAsciiHundredsSlots, kAsciiSubunitWords.data()},
 };
 static_assert(std::size(kLetterTables) == std::size(kLetterSets));
 

@@ -27,11 +27,11 @@ struct TSubunitWords {
   TGroupSlot Words[100];
 };
 
-// Every table in Polish letters has a twin in ASCII ones (ltAscii), built
-// from it at compile time, so that a wording without Polish letters costs
-// what one with them does.
-extern const THigherGroupWords kClassicGroupWords, kClassicAsciiGroupWords;
-extern const TGroupWords kClassicUnitGroupWords[1], kClassicAsciiUnitGroupWords[1];
+// Every table of a style that takes the forms has a twin in ASCII letters
+// (ltAscii), built from it at compile time, so that a wording without Polish
+// letters costs what one with them does.
+extern const THigherGroupWords kClassicGroupWords;
+extern const TGroupWords kClassicUnitGroupWords[1];
 extern const THigherGroupWords kStandardGroupWords, kStandardAsciiGroupWords;
 extern const std::array<TGroupWords, std::size(kCurrencies)> kStandardUnitGroupWords, kStandardAsciiUnitGroupWords;
 extern const std::array<TSubunitWords, std::size(kCurrencies)> kSubunitWords, kAsciiSubunitWords;
@@ -87,17 +87,26 @@ inline constexpr TWordingStyleEntry kWordingStyles[] = {
 inline constexpr bool kStyleTakesForms[] = {true, false};
 static_assert(std::size(kStyleTakesForms) == std::size(kWordingStyles));
 
-// Each style's tables in ASCII letters, by the same index: apart, so that
-// the default wording's rows stay as small as they were.
-struct TAsciiStyleTables {
-  const THigherGroupWords& Groups;
-  std::span<const TGroupWords> UnitGroups;
+// A style's word tables: its higher groups and the unit group of each
+// currency it writes.
+struct TStyleTables {
+  std::span<const TGroupWords> Groups;      // [magnitude - 1]
+  std::span<const TGroupWords> UnitGroups;  // [currency]
 };
-inline constexpr TAsciiStyleTables kAsciiStyleTables[] = {
+
+// Each style's tables in ASCII letters, by the same index, apart from the
+// rows so that the default wording's rows stay as small as they were. A style
+// that takes no forms has none.
+inline constexpr TStyleTables kAsciiStyleTables[] = {
     {kStandardAsciiGroupWords, kStandardAsciiUnitGroupWords},
-    {kClassicAsciiGroupWords, kClassicAsciiUnitGroupWords},
+    {},
 };
-static_assert(std::size(kAsciiStyleTables) == std::size(kWordingStyles));
+static_assert([] {
+  if (std::size(kAsciiStyleTables) != std::size(kStyleTakesForms)) return false;
+  for (std::size_t style = 0; style < std::size(kStyleTakesForms); ++style)
+    if (kAsciiStyleTables[style].Groups.empty() == kStyleTakesForms[style]) return false;
+  return true;
+}());
 static_assert(std::string_view(kWordingStyles[wsClassic].Name) == "classic");
 static_assert(std::string_view(kWordingStyles[wsStandard].Name) == "standard");
 

@@ -42,13 +42,19 @@ constexpr unsigned kDefaultRows[kKinds] = {};
 TResult result;
 TConversionTo<TWordPieces> conversion;
 
-bool Options(char separator, const unsigned* rows, TConversionOptions& options) {
+// The rows as options, or false for a row past its kind's last.
+bool Chosen(char separator, const unsigned* rows, TConversionOptions& options) {
   options.Separator = separator;
   for (std::size_t k = 0; k < kKinds; ++k) {
     if (rows[k] >= kChoiceKinds[k].Count) return false;
     kChoiceKinds[k].Set(options, rows[k]);
   }
-  return IsUsable(options);
+  return true;
+}
+
+// The same, and false for options the conversion refuses.
+bool Options(char separator, const unsigned* rows, TConversionOptions& options) {
+  return Chosen(separator, rows, options) && IsUsable(options);
 }
 
 // The normalised text, for normalise() and the refusals out of range.
@@ -123,11 +129,7 @@ __attribute__((export_name("numvox_web_problem"))) const char* numvox_web_proble
                                                                                   const unsigned* rows) noexcept {
   static char problem[128];
   TConversionOptions options;
-  options.Separator = separator;
-  for (std::size_t k = 0; k < kKinds; ++k) {
-    if (rows[k] >= kChoiceKinds[k].Count) return nullptr;
-    kChoiceKinds[k].Set(options, rows[k]);
-  }
+  if (!Chosen(separator, rows, options)) return nullptr;
   const std::string text = OptionsProblem(options);
   if (text.empty()) return nullptr;
   const std::size_t size = std::min(text.size(), sizeof problem - 1);

@@ -151,7 +151,7 @@ TEST(Wording, AsciiTablesHoldOnlyAscii) {
     for (const auto& leading : words.Leading)
       for (const TGroupSlot& slot : leading) check(slot);
   };
-  for (const TAsciiStyleTables& style : kAsciiStyleTables) {
+  for (const TStyleTables& style : kAsciiStyleTables) {
     for (const TGroupWords& words : style.Groups) checkGroup(words);
     for (const TGroupWords& words : style.UnitGroups) checkGroup(words);
   }
